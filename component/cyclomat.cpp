@@ -1,0 +1,420 @@
+#include "cyclomat.h"
+
+namespace {
+// Texts of the platform's short strings hold at most 255 characters.
+QString ShortString(const QString& text)
+{
+    return text.left(255);
+}
+} // namespace
+
+TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
+{
+    FIterFont = std::make_unique<TFont>();
+    FIterFont->Assign(*Font());
+    FIterFont->SetColor(clNavy);
+    FIterFont->OnChange = [this](TObject*) { IterFontChanged(); };
+
+    FIterLabel = std::make_unique<TLabel>(this);
+    FIterLabel->setObjectName(QStringLiteral("IterLabel"));
+    FIterLabel->SetParent(this);
+    FIterLabel->SetAlignment(taRightJustify);
+    FIterLabel->SetLeft(0);
+    FIterLabel->SetTop(0);
+    FIterLabel->SetHeight(FIterHeight);
+    FIterLabel->SetAlign(alTop);
+    FIterLabel->SetAutoSize(false);
+    FIterLabel->SetTransparent(false);
+    FIterLabel->SetParentShowHint(false);
+    FIterLabel->SetEnabled(Enabled());
+    FIterLabel->SetFont(FIterFont.get());
+    FIterLabel->OnClick = [this](TObject*) { IterLabelClick(); };
+
+    FButton = std::make_unique<TButton>(this);
+    FButton->setObjectName(QStringLiteral("Button"));
+    FButton->SetParent(this);
+    FButton->SetCaption(Caption());
+    FButton->SetLeft(0);
+    LayoutButton(Width(), Height());
+    FButton->SetEnabled(Enabled());
+    FButton->OnClick = [this](TObject*) { InnerButtonClick(); };
+    FButton->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState shift, int x,
+                                  int y) { ButtonMouseDown(button, shift, x, y); };
+    FButton->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
+        ButtonMouseUp(button, shift, x, y);
+    };
+    FButton->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
+        ButtonMouseMove(shift, x, y);
+    };
+    FButton->OnKeyPress = [this](TObject*, char& key) { OnKeyPress(this, key); };
+    FButton->OnKeyDown = [this](TObject*, quint16& key, TShiftState shift) {
+        OnKeyDown(this, key, shift);
+    };
+    FButton->OnKeyUp = [this](TObject*, quint16& key, TShiftState shift) {
+        OnKeyUp(this, key, shift);
+    };
+
+    // Created after the iterator label, so that it is drawn over the label's left end.
+    FCountLabel = std::make_unique<TLabel>(this);
+    FCountLabel->setObjectName(QStringLiteral("CountLabel"));
+    FCountLabel->SetParent(this);
+    FCountLabel->SetLeft(1);
+    FCountLabel->SetTop(1);
+    FCountLabel->SetHeight(FIterLabel->Height() - 1);
+    UpdateCountColor();
+    FCountLabel->SetParentShowHint(false);
+    FCountLabel->SetEnabled(Enabled());
+    FCountLabel->SetFont(FIterFont.get());
+    FCountLabel->OnClick = [this](TObject*) { CountLabelClick(); };
+
+    ShowCount();
+    UpdateIterCaption();
+    UpdateHints();
+
+    FTimer = std::make_unique<TTimer>(this);
+    FTimer->setObjectName(QStringLiteral("Timer"));
+    FTimer->SetEnabled(false);
+    FTimer->OnTimer = [this](TObject*) { Iterate(); };
+    FTimer->SetInterval(3000);
+
+    SetHeight(51);
+    SetWidth(90);
+}
+
+TCyclomat::~TCyclomat()
+{
+    FTimer.reset();
+    FCountLabel.reset();
+    FIterLabel.reset();
+    FButton.reset();
+    FIterFont.reset();
+}
+
+// --- The loop ---------------------------------------------------------------------------------
+
+void TCyclomat::UpdateIterCaption()
+{
+    FIterLabel->SetCaption(FLooping ? QStringLiteral("Stop ") : QStringLiteral("Start "));
+}
+
+void TCyclomat::UpdateCountColor()
+{
+    switch (FDisplayState) {
+    case 0:
+        FCountLabel->SetColor(BelowLimit() ? clBtnFace : clRed);
+        break;
+    case 1:
+        FCountLabel->SetColor(clWhite);
+        break;
+    default:
+        FCountLabel->SetColor(clYellow);
+        break;
+    }
+}
+
+void TCyclomat::ShowCount()
+{
+    FCountLabel->SetCaption(QString::number(FCount));
+}
+
+void TCyclomat::StartLoop()
+{
+    FLooping = true;
+    FCount = 0;
+    FDisplayState = 1;
+    UpdateIterCaption();
+    UpdateCountColor();
+    ShowCount();
+    DoIterEvent(isLoopStart);
+    FTimer->SetEnabled(true);
+    Iterate();
+}
+
+void TCyclomat::ResumeLoop()
+{
+    if (!BelowLimit())
+        return;
+    FLooping = true;
+    FDisplayState = 1;
+    UpdateIterCaption();
+    UpdateCountColor();
+    ShowCount();
+    DoIterEvent(isLoopResume);
+    FTimer->SetEnabled(true);
+    Iterate();
+}
+
+void TCyclomat::StopLoop()
+{
+    FTimer->SetEnabled(false);
+    FLooping = false;
+    FDisplayState = 0;
+    UpdateIterCaption();
+    UpdateCountColor();
+    ShowCount();
+    DoIterEvent(isLoopStop);
+}
+
+void TCyclomat::ResetCount()
+{
+    FCount = 0;
+    UpdateIterCaption();
+    UpdateCountColor();
+    ShowCount();
+}
+
+void TCyclomat::Iterate()
+{
+    if (!BelowLimit()) {
+        StopLoop();
+        return;
+    }
+    DoIterEvent(isBeforeClick);
+    FButton->SendClick();
+    DoIterEvent(isAfterClick);
+}
+
+void TCyclomat::InnerButtonClick()
+{
+    if (FLooping)
+        FTimer->SetEnabled(false);
+    // The count wraps from the largest value to the smallest without error.
+    FCount = static_cast<qint32>(static_cast<quint32>(FCount) + 1U);
+    ShowCount();
+    FDisplayState = 2;
+    UpdateCountColor();
+    OnClick(this);
+    // A handler may have stopped the loop: read FLooping again.
+    FDisplayState = FLooping ? 1 : 0;
+    UpdateCountColor();
+    if (FLooping) {
+        if (!BelowLimit())
+            StopLoop();
+        else
+            FTimer->SetEnabled(true);
+    }
+}
+
+quint16 TCyclomat::GetInterval() const
+{
+    return FTimer->Interval();
+}
+
+void TCyclomat::SetInterval(quint16 value)
+{
+    if (value == FTimer->Interval())
+        return;
+    FTimer->SetInterval(value);
+    DoChange();
+}
+
+void TCyclomat::SetLoopLimit(qint32 value)
+{
+    if (value == FLoopLimit)
+        return;
+    FLoopLimit = value;
+    UpdateCountColor();
+    UpdateIterCaption();
+    DoChange();
+}
+
+void TCyclomat::DoIterEvent(TIterState state)
+{
+    FOnIterEvent(this, state);
+}
+
+void TCyclomat::DoChange()
+{
+    FOnChange(this);
+}
+
+void TCyclomat::DoBeforeDialog(bool& permit)
+{
+    FOnBeforeDialog(this, permit);
+}
+
+// --- The panel and its children ---------------------------------------------------------------
+
+void TCyclomat::WMSize(int clientWidth, int clientHeight)
+{
+    if (FIterVisible) {
+        FIterLabel->SetHeight(FIterHeight);
+        FCountLabel->SetHeight(FIterLabel->Height() - 1);
+    } else {
+        FIterLabel->SetHeight(0);
+        FCountLabel->SetHeight(0);
+    }
+    LayoutButton(clientWidth, clientHeight);
+}
+
+void TCyclomat::LayoutButton(int width, int height)
+{
+    FButton->SetWidth(width);
+    if (FIterVisible) {
+        FButton->SetTop(FIterLabel->Height() + 1);
+        FButton->SetHeight(height - FIterLabel->Height() - 1);
+    } else {
+        FButton->SetTop(0);
+        FButton->SetHeight(height);
+    }
+}
+
+void TCyclomat::WMSetFocus()
+{
+    FButton->SetFocus();
+}
+
+void TCyclomat::CMEnabledChanged()
+{
+    TCustomPanel::CMEnabledChanged();
+    FButton->SetEnabled(Enabled());
+    FIterLabel->SetEnabled(Enabled());
+    FCountLabel->SetEnabled(Enabled());
+}
+
+void TCyclomat::CMTextChanged()
+{
+    FButton->SetCaption(Caption());
+    Invalidate();
+}
+
+void TCyclomat::SetIterVisible(bool value)
+{
+    if (value == FIterVisible)
+        return;
+    FIterVisible = value;
+    if (Loading())
+        return;
+    if (!FIterVisible) {
+        // Shrink to the button, which keeps its place on the screen.
+        SetTop(Top() + FButton->Top());
+        SetHeight(FButton->Height());
+    } else {
+        // Grow upwards by the panel and the frame row above it.
+        SetTop(Top() - FIterHeight - 1);
+        SetHeight(Height() + FIterHeight + 1);
+    }
+}
+
+void TCyclomat::SetIterHeight(quint16 value)
+{
+    if (value == FIterHeight)
+        return;
+    const int delta = int(FIterHeight) - int(value);
+    FIterHeight = value;
+    if (Loading() || !FIterVisible)
+        return;
+    SetTop(Top() + delta);
+    SetHeight(Height() - delta);
+}
+
+void TCyclomat::SetIterFont(TFont* value)
+{
+    if (value)
+        FIterFont->Assign(*value);
+}
+
+void TCyclomat::IterFontChanged()
+{
+    FIterLabel->SetFont(FIterFont.get());
+    FCountLabel->SetFont(FIterFont.get());
+    Repaint();
+}
+
+void TCyclomat::SetIterCountHint(const QString& value)
+{
+    FIterCountHint = ShortString(value);
+    UpdateHints();
+}
+
+void TCyclomat::SetIterStartHint(const QString& value)
+{
+    FIterStartHint = ShortString(value);
+    UpdateHints();
+}
+
+void TCyclomat::SetIterShowHint(bool value)
+{
+    if (value == FIterShowHint)
+        return;
+    FIterShowHint = value;
+    UpdateHints();
+}
+
+void TCyclomat::UpdateHints()
+{
+    FIterLabel->SetShowHint(FIterShowHint);
+    FCountLabel->SetShowHint(FIterShowHint);
+    FIterLabel->SetHint(FIterStartHint);
+    FCountLabel->SetHint(FIterCountHint);
+    if (FCountLabel->Hint().isEmpty())
+        FCountLabel->SetHint(FIterStartHint);
+}
+
+// --- Passed through to the inner button -------------------------------------------------------
+
+void TCyclomat::SetCancel(bool value)
+{
+    if (value != FButton->Cancel())
+        FButton->SetCancel(value);
+}
+
+void TCyclomat::SetDefault(bool value)
+{
+    if (value != FButton->Default())
+        FButton->SetDefault(value);
+}
+
+void TCyclomat::SetTabStop(bool value)
+{
+    if (value != FButton->TabStop())
+        FButton->SetTabStop(value);
+}
+
+void TCyclomat::SetModalResult(TModalResult value)
+{
+    if (value != FButton->ModalResult())
+        FButton->SetModalResult(value);
+}
+
+// --- Input from the children ------------------------------------------------------------------
+
+void TCyclomat::IterLabelClick()
+{
+    if (FLooping)
+        StopLoop();
+    else
+        StartLoop();
+}
+
+void TCyclomat::CountLabelClick()
+{
+    if (FLooping)
+        StopLoop();
+    else
+        ResumeLoop();
+}
+
+bool TCyclomat::IsCtrlRightClick(TMouseButton button, TShiftState shift)
+{
+    return button == mbRight && shift.testFlag(ssCtrl);
+}
+
+void TCyclomat::ButtonMouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (IsCtrlRightClick(button, shift)) {
+        SetIterVisible(!FIterVisible);
+        return;
+    }
+    OnMouseDown(this, button, shift, x + FButton->Left(), y + FButton->Top());
+}
+
+void TCyclomat::ButtonMouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    OnMouseUp(this, button, shift, x + FButton->Left(), y + FButton->Top());
+}
+
+void TCyclomat::ButtonMouseMove(TShiftState shift, int x, int y)
+{
+    OnMouseMove(this, shift, x + FButton->Left(), y + FButton->Top());
+}

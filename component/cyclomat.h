@@ -1,0 +1,157 @@
+#pragma once
+
+#include "platform/button.h"
+#include "platform/label.h"
+#include "platform/panel.h"
+#include "platform/timer.h"
+
+#include <memory>
+
+// What an iteration event reports.
+enum TIterState : quint8 {
+    isLoopStart,   // a loop was started and the count reset
+    isLoopResume,  // a loop was resumed without reset
+    isLoopStop,    // the loop was stopped
+    isBeforeClick, // a simulated click is about to be sent
+    isAfterClick,  // the simulated click has been processed
+};
+Q_DECLARE_METATYPE(TIterState)
+
+using TIterEvent = TEvent<TObject*, TIterState>;
+using TPermitEvent = TEvent<TObject*, bool&>;
+Q_DECLARE_METATYPE(TIterEvent)
+Q_DECLARE_METATYPE(TPermitEvent)
+
+// A push button that can click itself: an iterator panel across its top starts and stops a
+// loop in which a timer clicks the inner button every Interval milliseconds, a counter at the
+// panel's left end counts the clicks, and the loop stops by itself once the count reaches
+// LoopLimit. Every click, simulated or real, calls the component's OnClick.
+class TCyclomat : public TCustomPanel {
+    Q_OBJECT
+    Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
+    Q_PROPERTY(qint32 LoopLimit READ LoopLimit WRITE SetLoopLimit)
+    Q_PROPERTY(bool IterVisible READ IterVisible WRITE SetIterVisible)
+    Q_PROPERTY(TFont* IterFont READ IterFont WRITE SetIterFont)
+    Q_PROPERTY(QString IterCountHint READ IterCountHint WRITE SetIterCountHint)
+    Q_PROPERTY(QString IterStartHint READ IterStartHint WRITE SetIterStartHint)
+    Q_PROPERTY(bool IterShowHint READ IterShowHint WRITE SetIterShowHint)
+    Q_PROPERTY(quint16 IterHeight READ IterHeight WRITE SetIterHeight)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(TModalResult ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(Platform::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+    Q_PROPERTY(Platform::TDragMode DragMode READ DragMode WRITE SetDragMode)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
+    Q_PROPERTY(TPermitEvent OnBeforeDialog READ OnBeforeDialog WRITE SetOnBeforeDialog)
+    Q_PROPERTY(TIterEvent OnIterEvent READ OnIterEvent WRITE SetOnIterEvent)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+    Q_PROPERTY(TMouseEvent OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(TMouseEvent OnMouseUp MEMBER OnMouseUp)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(TKeyEvent OnKeyDown MEMBER OnKeyDown)
+    Q_PROPERTY(TKeyEvent OnKeyUp MEMBER OnKeyUp)
+    Q_PROPERTY(TKeyPressEvent OnKeyPress MEMBER OnKeyPress)
+public:
+    explicit TCyclomat(TComponent* owner);
+    ~TCyclomat() override;
+
+    // The loop, as the panel's labels drive it; programs call StopLoop and ResetCount.
+    void StartLoop();
+    void ResumeLoop();
+    void StopLoop();
+    void ResetCount();
+
+    quint16 GetInterval() const;
+    void SetInterval(quint16 value);
+    qint32 LoopLimit() const { return FLoopLimit; }
+    void SetLoopLimit(qint32 value);
+
+    bool IterVisible() const { return FIterVisible; }
+    void SetIterVisible(bool value);
+    TFont* IterFont() const { return FIterFont.get(); }
+    void SetIterFont(TFont* value);
+    QString IterCountHint() const { return FIterCountHint; }
+    void SetIterCountHint(const QString& value);
+    QString IterStartHint() const { return FIterStartHint; }
+    void SetIterStartHint(const QString& value);
+    bool IterShowHint() const { return FIterShowHint; }
+    void SetIterShowHint(bool value);
+    quint16 IterHeight() const { return FIterHeight; }
+    void SetIterHeight(quint16 value);
+
+    // Passed through to the inner button.
+    bool Cancel() const { return FButton->Cancel(); }
+    void SetCancel(bool value);
+    bool Default() const { return FButton->Default(); }
+    void SetDefault(bool value);
+    bool TabStop() const { return FButton->TabStop(); }
+    void SetTabStop(bool value);
+    TModalResult ModalResult() const { return FButton->ModalResult(); }
+    void SetModalResult(TModalResult value);
+
+    const TNotifyEvent& OnChange() const { return FOnChange; }
+    void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
+    const TPermitEvent& OnBeforeDialog() const { return FOnBeforeDialog; }
+    void SetOnBeforeDialog(TPermitEvent handler) { FOnBeforeDialog = std::move(handler); }
+    const TIterEvent& OnIterEvent() const { return FOnIterEvent; }
+    void SetOnIterEvent(TIterEvent handler) { FOnIterEvent = std::move(handler); }
+
+protected:
+    virtual void DoChange();
+    virtual void DoBeforeDialog(bool& permit);
+    virtual void DoIterEvent(TIterState state);
+
+    void WMSize(int clientWidth, int clientHeight) override;
+    void WMSetFocus() override;
+    void CMEnabledChanged() override;
+    void CMTextChanged() override;
+
+private:
+    bool BelowLimit() const { return FCount < FLoopLimit; }
+    void UpdateIterCaption();
+    void UpdateCountColor();
+    void ShowCount();
+    void Iterate();
+    void InnerButtonClick();
+    void LayoutButton(int width, int height);
+    void IterFontChanged();
+    void UpdateHints();
+
+    void IterLabelClick();
+    void CountLabelClick();
+    void ButtonMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void ButtonMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void ButtonMouseMove(TShiftState shift, int x, int y);
+    static bool IsCtrlRightClick(TMouseButton button, TShiftState shift);
+
+    // The loop.
+    bool FLooping = false;
+    quint8 FDisplayState = 0; // counter colour: 0 idle, 1 running, 2 clicking
+    qint32 FCount = 0;
+    qint32 FLoopLimit = 1000000;
+    TIterEvent FOnIterEvent;
+    TNotifyEvent FOnChange;
+    TPermitEvent FOnBeforeDialog;
+
+    // The iterator panel.
+    bool FIterVisible = true;
+    std::unique_ptr<TFont> FIterFont;
+    QString FIterCountHint;
+    QString FIterStartHint;
+    bool FIterShowHint = false;
+    quint16 FIterHeight = 17;
+
+    std::unique_ptr<TLabel> FIterLabel;
+    std::unique_ptr<TButton> FButton;
+    std::unique_ptr<TLabel> FCountLabel;
+    std::unique_ptr<TTimer> FTimer;
+};

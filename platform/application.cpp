@@ -1,0 +1,44 @@
+#include "application.h"
+
+#include "exception.h"
+#include "form.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+TApplication& Application()
+{
+    static TApplication application;
+    return application;
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, TMsgButtons buttons)
+{
+    if (seam_)
+        return seam_->AnswerMessageBox(text, caption, buttons);
+    QMessageBox box(QMessageBox::NoIcon, caption, text,
+                    buttons == TMsgButtons::Ok ? QMessageBox::Ok
+                                               : QMessageBox::Ok | QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok ? idOk : idCancel;
+}
+
+void TApplication::ShowMessage(const QString& text)
+{
+    MessageBox(text, title_, TMsgButtons::Ok);
+}
+
+void TApplication::HandleException(const std::exception& error)
+{
+    const auto* platformError = dynamic_cast<const Exception*>(&error);
+    const QString text =
+        platformError ? platformError->Message() : QString::fromLocal8Bit(error.what());
+    MessageBox(text, title_, TMsgButtons::Ok);
+}
+
+int TApplication::Run()
+{
+    if (!mainForm_)
+        return 0;
+    mainForm_->Show();
+    return QApplication::exec();
+}

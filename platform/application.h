@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+class TForm;
+
+enum class TMsgButtons { Ok, OkCancel };
+constexpr int idOk = 1;
+constexpr int idCancel = 2;
+
+// Where modal interaction goes instead of the screen: a test installs one and answers message
+// boxes and drives modal forms itself, so nothing ever waits for a person.
+class TModalSeam {
+public:
+    virtual ~TModalSeam() = default;
+    // Returns idOk or idCancel.
+    virtual int AnswerMessageBox(const QString& text, const QString& caption,
+                                 TMsgButtons buttons) = 0;
+    // Acts on a form shown modally, as a user would. Called again while the form stays open;
+    // returning false gives up, and the form closes with mrCancel.
+    virtual bool DriveModalForm(TForm& form) = 0;
+};
+
+// The application object: the message boxes, the exception display and the modal seam.
+class TApplication {
+public:
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title) { title_ = title; }
+
+    TForm* MainForm() const { return mainForm_; }
+    void SetMainForm(TForm* form) { mainForm_ = form; }
+
+    // A message box with a text, a caption and buttons; returns idOk or idCancel.
+    int MessageBox(const QString& text, const QString& caption, TMsgButtons buttons);
+    // The simple message box: the text, the application's title and one OK button.
+    void ShowMessage(const QString& text);
+    // Reports an exception that ended the handling of a message.
+    void HandleException(const std::exception& error);
+
+    TModalSeam* ModalSeam() const { return seam_; }
+    void SetModalSeam(TModalSeam* seam) { seam_ = seam; }
+
+    // Runs the message loop until the main form closes; returns the exit code.
+    int Run();
+
+private:
+    QString title_;
+    TForm* mainForm_ = nullptr;
+    TModalSeam* seam_ = nullptr;
+};
+
+TApplication& Application();
+
+// Runs the handling of one message. An exception ends that handling: it is reported, and the
+// caller's message loop goes on. Every place where the platform calls into a handler goes
+// through here, so no exception unwinds through the toolkit.
+template <typename F> void HandleMessage(F&& handling)
+{
+    try {
+        std::forward<F>(handling)();
+    } catch (const std::exception& error) {
+        Application().HandleException(error);
+    } catch (...) {
+        Application().HandleException(std::runtime_error("Unknown error"));
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "control.h"
+
+// A push button. Every click is reported through Click(), however it came: the mouse, the
+// keyboard, or the default and cancel keys of its form.
+class TButton : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+    Q_PROPERTY(TModalResult ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+    Q_PROPERTY(TKeyEvent OnKeyDown MEMBER OnKeyDown)
+    Q_PROPERTY(TKeyPressEvent OnKeyPress MEMBER OnKeyPress)
+    Q_PROPERTY(TKeyEvent OnKeyUp MEMBER OnKeyUp)
+    Q_PROPERTY(TMouseEvent OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp MEMBER OnMouseUp)
+public:
+    explicit TButton(TComponent* owner);
+
+    bool Cancel() const { return cancel_; }
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+    bool Default() const;
+    void SetDefault(bool isDefault);
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult modalResult) { modalResult_ = modalResult; }
+
+    // Clicks the button as the keyboard would.
+    void PerformClick();
+
+    // A press and a release of the left button at the button's point (0, 0), sent at once
+    // through the toolkit's normal click processing: the click has been reported, and the
+    // button's own mouse events raised, when this returns.
+    void SendClick();
+
+protected:
+    void Click() override;
+    void CMTextChanged() override;
+
+    // For buttons whose widget is a kind of push button of its own.
+    TButton(TComponent* owner, const WidgetFactory& makeWidget);
+
+private:
+    void Connect();
+
+    bool cancel_ = false;
+    TModalResult modalResult_ = mrNone;
+};

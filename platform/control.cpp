@@ -1,0 +1,681 @@
+#include "control.h"
+
+#include "application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <optional>
+
+namespace {
+
+std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return mbLeft;
+    case Qt::RightButton:
+        return mbRight;
+    case Qt::MiddleButton:
+        return mbMiddle;
+    default:
+        return std::nullopt;
+    }
+}
+
+Qt::CursorShape CursorShapeOf(TCursor cursor)
+{
+    switch (cursor) {
+    case crNone:
+        return Qt::BlankCursor;
+    case crCross:
+        return Qt::CrossCursor;
+    case crIBeam:
+        return Qt::IBeamCursor;
+    case crHourGlass:
+        return Qt::WaitCursor;
+    case crDrag:
+        return Qt::DragMoveCursor;
+    case crNoDrop:
+        return Qt::ForbiddenCursor;
+    case crHandPoint:
+        return Qt::PointingHandCursor;
+    case crSizeAll:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons)
+{
+    TShiftState shift;
+    shift.setFlag(ssShift, modifiers.testFlag(Qt::ShiftModifier));
+    shift.setFlag(ssCtrl, modifiers.testFlag(Qt::ControlModifier));
+    shift.setFlag(ssAlt, modifiers.testFlag(Qt::AltModifier));
+    shift.setFlag(ssLeft, buttons.testFlag(Qt::LeftButton));
+    shift.setFlag(ssRight, buttons.testFlag(Qt::RightButton));
+    shift.setFlag(ssMiddle, buttons.testFlag(Qt::MiddleButton));
+    return shift;
+}
+
+quint16 VirtualKeyOf(const QKeyEvent& event)
+{
+    const int key = event.key();
+    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return quint16(key);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+        return quint16(0x70 + key - Qt::Key_F1);
+    switch (key) {
+    case Qt::Key_Backspace:
+        return 0x08;
+    case Qt::Key_Tab:
+        return 0x09;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 0x0D;
+    case Qt::Key_Shift:
+        return 0x10;
+    case Qt::Key_Control:
+        return 0x11;
+    case Qt::Key_Alt:
+        return 0x12;
+    case Qt::Key_Escape:
+        return 0x1B;
+    case Qt::Key_Space:
+        return 0x20;
+    case Qt::Key_PageUp:
+        return 0x21;
+    case Qt::Key_PageDown:
+        return 0x22;
+    case Qt::Key_End:
+        return 0x23;
+    case Qt::Key_Home:
+        return 0x24;
+    case Qt::Key_Left:
+        return 0x25;
+    case Qt::Key_Up:
+        return 0x26;
+    case Qt::Key_Right:
+        return 0x27;
+    case Qt::Key_Down:
+        return 0x28;
+    case Qt::Key_Insert:
+        return 0x2D;
+    case Qt::Key_Delete:
+        return 0x2E;
+    default:
+        return 0;
+    }
+}
+
+// --- TControl ---------------------------------------------------------------------------------
+
+TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
+    : TComponent(owner), font_(std::make_unique<TFont>())
+{
+    widget_ = makeWidget(*this);
+    widget_->hide();
+    font_->OnChange = [this](TObject*) { FontAttributesChanged(); };
+    widget_->setFont(font_->ToQFont());
+}
+
+TControl::~TControl()
+{
+    DestroyComponents();
+    SetParent(nullptr);
+    delete widget_.data();
+}
+
+void TControl::SetParent(TWinControl* parent)
+{
+    if (parent == parent_)
+        return;
+    if (parent_)
+        parent_->controls_.removeOne(this);
+    parent_ = parent;
+    if (!widget_)
+        return;
+    if (!parent_) {
+        widget_->hide();
+        widget_->setParent(nullptr);
+        return;
+    }
+    parent_->controls_.append(this);
+    widget_->setParent(parent_->Widget());
+    ApplyBounds();
+    TakeParentFont();
+    TakeParentColor();
+    TakeParentShowHint();
+    widget_->setVisible(visible_);
+    RequestAlign();
+    parent_->UpdateTabChain();
+}
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (left == left_ && top == top_ && width == width_ && height == height_)
+        return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyBounds();
+    RequestAlign();
+}
+
+void TControl::ApplyBounds()
+{
+    if (widget_)
+        widget_->setGeometry(left_, top_, qMax(width_, 0), qMax(height_, 0));
+}
+
+void TControl::SetAlign(TAlign align)
+{
+    if (align == align_)
+        return;
+    align_ = align;
+    RequestAlign();
+}
+
+void TControl::RequestAlign()
+{
+    if (align_ != alNone && parent_)
+        parent_->AlignControls();
+}
+
+void TControl::SetVisible(bool visible)
+{
+    if (visible == visible_)
+        return;
+    visible_ = visible;
+    if (widget_ && parent_)
+        widget_->setVisible(visible_);
+    RequestAlign();
+}
+
+void TControl::SetEnabled(bool enabled)
+{
+    if (enabled == enabled_)
+        return;
+    enabled_ = enabled;
+    if (widget_)
+        widget_->setEnabled(enabled_);
+    CMEnabledChanged();
+}
+
+void TControl::SetCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    CMTextChanged();
+}
+
+void TControl::SetColor(TColor color)
+{
+    parentColor_ = false;
+    if (color == color_)
+        return;
+    color_ = color;
+    CMColorChanged();
+}
+
+void TControl::SetParentColor(bool parentColor)
+{
+    if (parentColor == parentColor_)
+        return;
+    parentColor_ = parentColor;
+    TakeParentColor();
+}
+
+void TControl::TakeParentColor()
+{
+    if (!parentColor_ || !parent_ || parent_->color_ == color_)
+        return;
+    color_ = parent_->color_;
+    CMColorChanged();
+}
+
+void TControl::CMColorChanged()
+{
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color_));
+    palette.setColor(QPalette::Base, ToQColor(color_));
+    widget_->setPalette(palette);
+}
+
+void TControl::SetFont(TFont* font)
+{
+    if (font)
+        font_->Assign(*font);
+}
+
+void TControl::SetParentFont(bool parentFont)
+{
+    if (parentFont == parentFont_)
+        return;
+    parentFont_ = parentFont;
+    TakeParentFont();
+}
+
+void TControl::TakeParentFont()
+{
+    if (!parentFont_ || !parent_)
+        return;
+    takingParentFont_ = true;
+    font_->Assign(*parent_->Font());
+    takingParentFont_ = false;
+}
+
+void TControl::FontAttributesChanged()
+{
+    // A font written by hand is the control's own; one taken from the parent keeps following it.
+    if (!takingParentFont_)
+        parentFont_ = false;
+    if (widget_) {
+        widget_->setFont(font_->ToQFont());
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
+        palette.setColor(QPalette::ButtonText, ToQColor(font_->Color()));
+        palette.setColor(QPalette::Text, ToQColor(font_->Color()));
+        widget_->setPalette(palette);
+    }
+    CMFontChanged();
+}
+
+void TControl::SetHint(const QString& hint)
+{
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    UpdateToolTip();
+}
+
+void TControl::SetShowHint(bool showHint)
+{
+    parentShowHint_ = false;
+    if (showHint == showHint_)
+        return;
+    showHint_ = showHint;
+    CMShowHintChanged();
+}
+
+void TControl::SetParentShowHint(bool parentShowHint)
+{
+    if (parentShowHint == parentShowHint_)
+        return;
+    parentShowHint_ = parentShowHint;
+    TakeParentShowHint();
+}
+
+void TControl::TakeParentShowHint()
+{
+    if (!parentShowHint_ || !parent_ || parent_->showHint_ == showHint_)
+        return;
+    showHint_ = parent_->showHint_;
+    CMShowHintChanged();
+}
+
+void TControl::CMShowHintChanged()
+{
+    UpdateToolTip();
+}
+
+void TControl::UpdateToolTip()
+{
+    if (widget_)
+        widget_->setToolTip(showHint_ ? hint_ : QString());
+}
+
+void TControl::SetCursor(TCursor cursor)
+{
+    if (cursor == cursor_)
+        return;
+    cursor_ = cursor;
+    if (!widget_)
+        return;
+    if (cursor_ == crDefault)
+        widget_->unsetCursor();
+    else
+        widget_->setCursor(CursorShapeOf(cursor_));
+}
+
+void TControl::BringToFront()
+{
+    if (widget_)
+        widget_->raise();
+}
+
+void TControl::SendToBack()
+{
+    if (widget_)
+        widget_->lower();
+}
+
+void TControl::Invalidate()
+{
+    if (widget_)
+        widget_->update();
+}
+
+void TControl::Repaint()
+{
+    if (widget_)
+        widget_->repaint();
+}
+
+void TControl::Click()
+{
+    OnClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y)
+{
+    OnMouseMove(this, shift, x, y);
+}
+
+void TControl::Paint(QPainter&) {}
+
+void TControl::DeliverMouseDown(const QMouseEvent& event)
+{
+    const auto button = MouseButtonOf(event.button());
+    if (!button)
+        return;
+    if (*button == mbLeft)
+        leftPressed_ = true;
+    const QPoint at = event.position().toPoint();
+    HandleMessage([&] {
+        MouseDown(*button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
+    });
+}
+
+void TControl::DeliverMouseUp(const QMouseEvent& event)
+{
+    const auto button = MouseButtonOf(event.button());
+    if (!button)
+        return;
+    const QPoint at = event.position().toPoint();
+    const bool clicked = clickOnRelease_ && *button == mbLeft && leftPressed_ && widget_ &&
+                         widget_->rect().contains(at);
+    if (*button == mbLeft)
+        leftPressed_ = false;
+    HandleMessage([&] {
+        if (clicked)
+            Click();
+        MouseUp(*button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
+    });
+}
+
+void TControl::DeliverMouseMove(const QMouseEvent& event)
+{
+    const QPoint at = event.position().toPoint();
+    HandleMessage(
+        [&] { MouseMove(ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y()); });
+}
+
+QColor TControl::ToQColor(TColor color)
+{
+    if (color.value >= 0)
+        return QColor(color.value & 0xFF, (color.value >> 8) & 0xFF, (color.value >> 16) & 0xFF);
+    const QPalette palette = QApplication::palette();
+    switch (color.value & 0xFF) {
+    case 5: // clWindow
+        return palette.color(QPalette::Base);
+    case 8: // clWindowText
+        return palette.color(QPalette::Text);
+    case 16: // clBtnShadow
+        return palette.color(QPalette::Dark);
+    case 20: // clBtnHighlight
+        return palette.color(QPalette::Light);
+    default: // clBtnFace and the rest of the desktop's surfaces
+        return palette.color(QPalette::Button);
+    }
+}
+
+// --- TWinControl ------------------------------------------------------------------------------
+
+TWinControl::TWinControl(TComponent* owner, const WidgetFactory& makeWidget)
+    : TControl(owner, makeWidget)
+{
+}
+
+TWinControl::~TWinControl()
+{
+    // A windowed control takes its child controls with it, whoever owns them.
+    while (!controls_.isEmpty())
+        delete controls_.takeLast();
+}
+
+bool TWinControl::TabStop() const
+{
+    return Widget() && Widget()->focusPolicy() == Qt::StrongFocus;
+}
+
+void TWinControl::SetTabStop(bool tabStop)
+{
+    if (Widget())
+        Widget()->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!Parent())
+        return -1;
+    int order = 0;
+    for (TControl* sibling : Parent()->controls_) {
+        auto* windowed = qobject_cast<TWinControl*>(sibling);
+        if (!windowed)
+            continue;
+        if (windowed == this)
+            return order;
+        ++order;
+    }
+    return -1;
+}
+
+void TWinControl::SetTabOrder(int tabOrder)
+{
+    tabOrder_ = tabOrder;
+    if (Parent())
+        Parent()->UpdateTabChain();
+}
+
+void TWinControl::UpdateTabChain()
+{
+    // Siblings are kept in their tab order: a control that asks for a place moves there.
+    QList<TWinControl*> windowed;
+    for (TControl* control : controls_)
+        if (auto* w = qobject_cast<TWinControl*>(control))
+            windowed.append(w);
+    std::stable_sort(windowed.begin(), windowed.end(), [](TWinControl* a, TWinControl* b) {
+        const auto key = [](TWinControl* c) {
+            return c->tabOrder_ < 0 ? std::numeric_limits<int>::max() : c->tabOrder_;
+        };
+        return key(a) < key(b);
+    });
+    for (qsizetype i = 1; i < windowed.size(); ++i)
+        if (windowed[i - 1]->Widget() && windowed[i]->Widget())
+            QWidget::setTabOrder(windowed[i - 1]->Widget(), windowed[i]->Widget());
+    // Keep the controls' list in the same order for TabOrder(), leaving graphic controls in place.
+    qsizetype next = 0;
+    for (TControl*& control : controls_)
+        if (qobject_cast<TWinControl*>(control))
+            control = windowed[next++];
+}
+
+void TWinControl::SetFocus()
+{
+    if (Widget())
+        Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const
+{
+    return Widget() && Widget()->hasFocus();
+}
+
+QRect TWinControl::AlignRect() const
+{
+    return QRect(0, 0, ClientWidth(), ClientHeight());
+}
+
+void TWinControl::AlignControls()
+{
+    if (aligning_)
+        return;
+    aligning_ = true;
+    QRect rest = AlignRect();
+    const auto place = [&](TAlign align) {
+        for (TControl* control : controls_) {
+            if (control->Align() != align || !control->Visible())
+                continue;
+            const int w = control->Width();
+            const int h = control->Height();
+            switch (align) {
+            case alTop:
+                control->SetBounds(rest.left(), rest.top(), rest.width(), h);
+                rest.setTop(rest.top() + h);
+                break;
+            case alBottom:
+                control->SetBounds(rest.left(), rest.bottom() + 1 - h, rest.width(), h);
+                rest.setBottom(rest.bottom() - h);
+                break;
+            case alLeft:
+                control->SetBounds(rest.left(), rest.top(), w, rest.height());
+                rest.setLeft(rest.left() + w);
+                break;
+            case alRight:
+                control->SetBounds(rest.right() + 1 - w, rest.top(), w, rest.height());
+                rest.setRight(rest.right() - w);
+                break;
+            case alClient:
+                control->SetBounds(rest.left(), rest.top(), rest.width(), rest.height());
+                break;
+            case alNone:
+                break;
+            }
+        }
+    };
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
+        place(align);
+    aligning_ = false;
+}
+
+void TWinControl::WMSize(int, int) {}
+
+void TWinControl::KeyDown(quint16& key, TShiftState shift)
+{
+    OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(quint16& key, TShiftState shift)
+{
+    OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(char& key)
+{
+    OnKeyPress(this, key);
+}
+
+void TWinControl::CMColorChanged()
+{
+    TControl::CMColorChanged();
+    for (TControl* control : controls_)
+        control->TakeParentColor();
+}
+
+void TWinControl::CMFontChanged()
+{
+    for (TControl* control : controls_)
+        control->TakeParentFont();
+}
+
+void TWinControl::CMShowHintChanged()
+{
+    TControl::CMShowHintChanged();
+    for (TControl* control : controls_)
+        control->TakeParentShowHint();
+}
+
+void TWinControl::DeliverResize(int width, int height)
+{
+    // A window's size is the user's to change; a child's follows the control's bounds.
+    if (Widget() && Widget()->isWindow()) {
+        width_ = width;
+        height_ = height;
+    }
+    HandleMessage([&] {
+        AlignControls();
+        WMSize(width, height);
+    });
+}
+
+void TWinControl::DeliverFocusIn()
+{
+    HandleMessage([&] { WMSetFocus(); });
+}
+
+void TWinControl::DeliverKeyDown(const QKeyEvent& event,
+                                 const std::function<void(QKeyEvent*)>& passOn)
+{
+    // A handler that clears the key, or fails, keeps it from the control's own processing; one
+    // that changes a character passes the new one on.
+    std::optional<QKeyEvent> forwarded;
+    bool passOnKey = false;
+    HandleMessage([&] {
+        quint16 key = VirtualKeyOf(event);
+        if (key != 0) {
+            KeyDown(key, ShiftStateOf(event.modifiers(), {}));
+            if (key == 0)
+                return;
+        }
+        const QString text = event.text();
+        if (text.size() == 1 && text[0].unicode() < 0x100) {
+            const char typed = char(text[0].unicode());
+            char changed = typed;
+            KeyPress(changed);
+            if (changed == 0)
+                return;
+            if (changed != typed)
+                forwarded.emplace(event.type(), event.key(), event.modifiers(),
+                                  QString(QChar(uchar(changed))), event.isAutoRepeat());
+        }
+        passOnKey = true;
+    });
+    if (passOnKey)
+        passOn(forwarded ? &*forwarded : const_cast<QKeyEvent*>(&event));
+}
+
+void TWinControl::DeliverKeyUp(const QKeyEvent& event,
+                               const std::function<void(QKeyEvent*)>& passOn)
+{
+    bool passOnKey = false;
+    HandleMessage([&] {
+        quint16 key = VirtualKeyOf(event);
+        if (key != 0) {
+            KeyUp(key, ShiftStateOf(event.modifiers(), {}));
+            if (key == 0)
+                return;
+        }
+        passOnKey = true;
+    });
+    if (passOnKey)
+        passOn(const_cast<QKeyEvent*>(&event));
+}

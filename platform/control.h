@@ -1,0 +1,228 @@
+#pragma once
+
+#include "component.h"
+#include "font.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class TWinControl;
+
+// A visual control: bounds in its parent's client area, alignment, visibility, enabled state,
+// caption, colour, font, hint and cursor, and the mouse events. It draws through a Qt widget of
+// its own, which reports the toolkit's events back to the control; each report is one message,
+// handled through HandleMessage().
+//
+// A control publishes Tag, Left, Top, Width, Height, Cursor, Hint and HelpContext; the rest of
+// what a class publishes is declared by that class, in its own order.
+class TControl : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(Platform::TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
+public:
+    ~TControl() override;
+
+    QWidget* Widget() const { return widget_; }
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
+    void SetTop(int top) { SetBounds(left_, top, width_, height_); }
+    void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
+    void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    virtual int ClientWidth() const { return width_; }
+    virtual int ClientHeight() const { return height_; }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool parentColor);
+
+    TFont* Font() const { return font_.get(); }
+    void SetFont(TFont* font);
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool parentFont);
+
+    QString Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool showHint);
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool parentShowHint);
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int helpContext) { helpContext_ = helpContext; }
+    TDragMode DragMode() const { return dragMode_; }
+    void SetDragMode(TDragMode dragMode) { dragMode_ = dragMode; }
+    TCursor DragCursor() const { return dragCursor_; }
+    void SetDragCursor(TCursor dragCursor) { dragCursor_ = dragCursor; }
+
+    void BringToFront();
+    void SendToBack();
+    // Marks the control for repainting with the next paint message.
+    void Invalidate();
+    // Repaints the control at once.
+    void Repaint();
+
+    TNotifyEvent OnClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    // Builds the control's own widget, a ControlWidget that reports to the control.
+    using WidgetFactory = std::function<QWidget*(TControl&)>;
+    TControl(TComponent* owner, const WidgetFactory& makeWidget);
+
+    // Controls that take a click from a press and release of the left button inside them (labels,
+    // panels); buttons report their clicks themselves.
+    void SetClickOnRelease(bool clickOnRelease) { clickOnRelease_ = clickOnRelease; }
+
+    virtual void Click();
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void CMEnabledChanged() {}
+    virtual void CMTextChanged() {}
+    virtual void CMFontChanged() {}
+    virtual void CMColorChanged();
+    virtual void CMShowHintChanged();
+    // Draws a control that paints itself.
+    virtual void Paint(QPainter& painter);
+    // Places the widget at the control's bounds.
+    virtual void ApplyBounds();
+
+    // A colour resolved against the desktop palette.
+    static QColor ToQColor(TColor color);
+
+private:
+    template <class Base> friend class ControlWidget;
+    friend class TWinControl;
+
+    void DeliverMouseDown(const QMouseEvent& event);
+    void DeliverMouseUp(const QMouseEvent& event);
+    void DeliverMouseMove(const QMouseEvent& event);
+    void DeliverPaint(QPainter& painter) { Paint(painter); }
+    void FontAttributesChanged();
+    void TakeParentFont();
+    void TakeParentColor();
+    void TakeParentShowHint();
+    void UpdateToolTip();
+    void RequestAlign();
+
+    QPointer<QWidget> widget_;
+    TWinControl* parent_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    TAlign align_ = alNone;
+    bool visible_ = true;
+    bool enabled_ = true;
+    QString caption_;
+    TColor color_ = clWindow;
+    bool parentColor_ = true;
+    std::unique_ptr<TFont> font_;
+    bool parentFont_ = true;
+    bool takingParentFont_ = false;
+    QString hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    TCursor cursor_ = crDefault;
+    int helpContext_ = 0;
+    TDragMode dragMode_ = dmManual;
+    TCursor dragCursor_ = crDrag;
+    bool clickOnRelease_ = true;
+    bool leftPressed_ = false;
+};
+
+// A control with a window of its own: it contains other controls, aligns them, takes the focus
+// and receives the keyboard.
+class TWinControl : public TControl {
+    Q_OBJECT
+public:
+    ~TWinControl() override;
+
+    const QList<TControl*>& Controls() const { return controls_; }
+
+    bool TabStop() const;
+    void SetTabStop(bool tabStop);
+    int TabOrder() const;
+    void SetTabOrder(int tabOrder);
+
+    void SetFocus();
+    bool Focused() const;
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    TWinControl(TComponent* owner, const WidgetFactory& makeWidget);
+
+    // The part of the client area that aligned children share.
+    virtual QRect AlignRect() const;
+    void AlignControls();
+
+    // The window's client area changed size.
+    virtual void WMSize(int clientWidth, int clientHeight);
+    // The window received the input focus.
+    virtual void WMSetFocus() {}
+    virtual void KeyDown(quint16& key, TShiftState shift);
+    virtual void KeyUp(quint16& key, TShiftState shift);
+    virtual void KeyPress(char& key);
+
+    void CMColorChanged() override;
+    void CMFontChanged() override;
+    void CMShowHintChanged() override;
+
+private:
+    template <class Base> friend class ControlWidget;
+    friend class TControl;
+
+    void DeliverResize(int width, int height);
+    void DeliverFocusIn();
+    void DeliverKeyDown(const QKeyEvent& event, const std::function<void(QKeyEvent*)>& passOn);
+    void DeliverKeyUp(const QKeyEvent& event, const std::function<void(QKeyEvent*)>& passOn);
+    void UpdateTabChain();
+
+    QList<TControl*> controls_;
+    int tabOrder_ = -1;
+    bool aligning_ = false;
+};
+
+// Converts toolkit input to the platform's terms.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+quint16 VirtualKeyOf(const QKeyEvent& event);

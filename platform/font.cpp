@@ -1,0 +1,67 @@
+#include "font.h"
+
+void TFont::SetColor(TColor color)
+{
+    if (color == color_)
+        return;
+    color_ = color;
+    Changed();
+}
+
+void TFont::SetHeight(int height)
+{
+    if (height == height_)
+        return;
+    height_ = height;
+    Changed();
+}
+
+void TFont::SetName(const QString& name)
+{
+    if (name == name_)
+        return;
+    name_ = name;
+    Changed();
+}
+
+void TFont::SetStyle(TFontStyles style)
+{
+    if (style == style_)
+        return;
+    style_ = style;
+    Changed();
+}
+
+void TFont::Assign(const TFont& source)
+{
+    if (SameAs(source))
+        return;
+    color_ = source.color_;
+    height_ = source.height_;
+    name_ = source.name_;
+    style_ = source.style_;
+    Changed();
+}
+
+bool TFont::SameAs(const TFont& other) const
+{
+    return color_ == other.color_ && height_ == other.height_ && name_ == other.name_ &&
+           style_ == other.style_;
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont font(name_);
+    // A positive height counts the whole cell; the character itself is about four fifths of it.
+    font.setPixelSize(qMax(1, height_ < 0 ? -height_ : height_ * 4 / 5));
+    font.setBold(style_.testFlag(fsBold));
+    font.setItalic(style_.testFlag(fsItalic));
+    font.setUnderline(style_.testFlag(fsUnderline));
+    font.setStrikeOut(style_.testFlag(fsStrikeOut));
+    return font;
+}
+
+void TFont::Changed()
+{
+    OnChange(this);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "component.h"
+
+#include <QFont>
+
+// A font as the controls use it: a name, a height (negative: the character height in pixels;
+// positive: the cell height), a colour and a style. Writing an attribute that differs, or
+// copying another font, raises OnChange once.
+class TFont : public TPersistent {
+    Q_OBJECT
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(Platform::TFontStyles Style READ Style WRITE SetStyle)
+public:
+    explicit TFont(QObject* parent = nullptr) : TPersistent(parent) {}
+
+    TColor Color() const { return color_; }
+    void SetColor(TColor color);
+    int Height() const { return height_; }
+    void SetHeight(int height);
+    QString Name() const { return name_; }
+    void SetName(const QString& name);
+    TFontStyles Style() const { return style_; }
+    void SetStyle(TFontStyles style);
+
+    // Copies every attribute of `source`; the reference is not kept.
+    void Assign(const TFont& source);
+    bool SameAs(const TFont& other) const;
+
+    QFont ToQFont() const;
+
+    TNotifyEvent OnChange;
+
+private:
+    void Changed();
+
+    TColor color_ = clWindowText;
+    int height_ = -11;
+    QString name_ = QStringLiteral("MS Sans Serif");
+    TFontStyles style_;
+};

@@ -1,0 +1,82 @@
+#include "label.h"
+
+#include "widget.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace {
+QLabel& LabelOf(const TControl& control)
+{
+    return *static_cast<QLabel*>(control.Widget());
+}
+} // namespace
+
+TLabel::TLabel(TComponent* owner)
+    : TControl(owner, [](TControl& self) { return new ControlWidget<QLabel>(self); })
+{
+    QLabel& label = LabelOf(*this);
+    label.setTextFormat(Qt::PlainText);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setAutoFillBackground(true);
+    SetBounds(0, 0, 65, 17);
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    if (alignment == alignment_)
+        return;
+    alignment_ = alignment;
+    const Qt::Alignment horizontal = alignment_ == taRightJustify ? Qt::AlignRight
+                                     : alignment_ == taCenter     ? Qt::AlignHCenter
+                                                                  : Qt::AlignLeft;
+    LabelOf(*this).setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    if (autoSize == autoSize_)
+        return;
+    autoSize_ = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    if (transparent == transparent_)
+        return;
+    transparent_ = transparent;
+    LabelOf(*this).setAutoFillBackground(!transparent_);
+    Invalidate();
+}
+
+void TLabel::CMTextChanged()
+{
+    LabelOf(*this).setText(Caption());
+    AdjustBounds();
+}
+
+void TLabel::CMFontChanged()
+{
+    AdjustBounds();
+}
+
+void TLabel::Loaded()
+{
+    TControl::Loaded();
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds()
+{
+    if (!autoSize_ || Loading())
+        return;
+    const QFontMetrics metrics(Font()->ToQFont());
+    // An empty caption still measures one blank, so that the label keeps a line's height.
+    const QString text = Caption().isEmpty() ? QStringLiteral(" ") : Caption();
+    const int width = metrics.horizontalAdvance(text);
+    const int height = metrics.height();
+    // A right-aligned label keeps its right edge.
+    const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
+    SetBounds(left, Top(), width, height);
+}

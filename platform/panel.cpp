@@ -1,0 +1,80 @@
+#include "panel.h"
+
+#include "widget.h"
+
+TCustomPanel::TCustomPanel(TComponent* owner)
+    : TWinControl(owner, [](TControl& self) { return new ControlWidget<QWidget>(self); })
+{
+    SetColor(clBtnFace);
+    SetParentColor(false);
+    SetBounds(0, 0, 185, 41);
+}
+
+void TCustomPanel::SetBevelInner(TBevelCut bevel)
+{
+    if (bevel == bevelInner_)
+        return;
+    bevelInner_ = bevel;
+    AlignControls();
+    Invalidate();
+}
+
+void TCustomPanel::SetBevelOuter(TBevelCut bevel)
+{
+    if (bevel == bevelOuter_)
+        return;
+    bevelOuter_ = bevel;
+    AlignControls();
+    Invalidate();
+}
+
+void TCustomPanel::SetBevelWidth(int width)
+{
+    if (width == bevelWidth_)
+        return;
+    bevelWidth_ = width;
+    AlignControls();
+    Invalidate();
+}
+
+int TCustomPanel::FrameWidth() const
+{
+    return (bevelOuter_ != bvNone ? bevelWidth_ : 0) + (bevelInner_ != bvNone ? bevelWidth_ : 0);
+}
+
+QRect TCustomPanel::AlignRect() const
+{
+    const int frame = FrameWidth();
+    return TWinControl::AlignRect().adjusted(frame, frame, -frame, -frame);
+}
+
+void TCustomPanel::CMTextChanged()
+{
+    Invalidate();
+}
+
+void TCustomPanel::Paint(QPainter& painter)
+{
+    QRect rect(0, 0, Width(), Height());
+    painter.fillRect(rect, ToQColor(Color()));
+    const auto drawBevel = [&](TBevelCut cut) {
+        if (cut == bvNone)
+            return;
+        const QColor light = ToQColor(cut == bvRaised ? clBtnHighlight : clBtnShadow);
+        const QColor dark = ToQColor(cut == bvRaised ? clBtnShadow : clBtnHighlight);
+        for (int i = 0; i < bevelWidth_; ++i) {
+            painter.setPen(light);
+            painter.drawLine(rect.topLeft(), rect.topRight());
+            painter.drawLine(rect.topLeft(), rect.bottomLeft());
+            painter.setPen(dark);
+            painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+            painter.drawLine(rect.topRight(), rect.bottomRight());
+            rect.adjust(1, 1, -1, -1);
+        }
+    };
+    drawBevel(bevelOuter_);
+    drawBevel(bevelInner_);
+    painter.setFont(Font()->ToQFont());
+    painter.setPen(ToQColor(Font()->Color()));
+    painter.drawText(rect, Qt::AlignCenter, Caption());
+}

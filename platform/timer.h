@@ -1,0 +1,38 @@
+#pragma once
+
+#include "component.h"
+
+#include <QTimer>
+
+// A message timer: while enabled with a nonzero interval, it raises OnTimer every Interval
+// milliseconds on the GUI thread. An interval of 0 never ticks; a new interval while enabled
+// restarts the count, so the next tick comes one full new interval later.
+class TTimer : public TComponent {
+    Q_OBJECT
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(quint16 Interval READ Interval WRITE SetInterval)
+    Q_PROPERTY(TNotifyEvent OnTimer MEMBER OnTimer)
+public:
+    explicit TTimer(TComponent* owner);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    quint16 Interval() const { return interval_; }
+    void SetInterval(quint16 interval);
+
+    // Whether ticks are coming: enabled, with a nonzero interval.
+    bool Active() const { return enabled_ && interval_ != 0; }
+
+    // Delivers one tick now, as the elapsed interval would, if the timer is active; returns
+    // whether it did. Lets tests drive the timer without waiting on the clock.
+    bool DeliverTick();
+
+    TNotifyEvent OnTimer;
+
+private:
+    void UpdateTimer();
+
+    QTimer timer_;
+    bool enabled_ = true;
+    quint16 interval_ = 1000;
+};

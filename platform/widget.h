@@ -1,0 +1,84 @@
+#pragma once
+
+// The Qt side of a control: a widget of class Base that does its own work first and then reports
+// the event to its control. Included only by the platform's own sources.
+
+#include "control.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+template <class Base> class ControlWidget : public Base {
+public:
+    template <typename... A>
+    explicit ControlWidget(TControl& control, A&&... args)
+        : Base(std::forward<A>(args)...), control_(control)
+    {
+        Base::setMouseTracking(true);
+    }
+
+    TControl& Control() const { return control_; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        Base::mousePressEvent(event);
+        event->accept();
+        control_.DeliverMouseDown(*event);
+    }
+    // The control's own processing, a button's click among it, runs before the mouse-up event.
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        Base::mouseReleaseEvent(event);
+        event->accept();
+        control_.DeliverMouseUp(*event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        Base::mouseMoveEvent(event);
+        event->accept();
+        control_.DeliverMouseMove(*event);
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
+            windowed->DeliverKeyDown(*event, [this](QKeyEvent* e) { Base::keyPressEvent(e); });
+        else
+            Base::keyPressEvent(event);
+    }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
+            windowed->DeliverKeyUp(*event, [this](QKeyEvent* e) { Base::keyReleaseEvent(e); });
+        else
+            Base::keyReleaseEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        Base::resizeEvent(event);
+        if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
+            windowed->DeliverResize(event->size().width(), event->size().height());
+    }
+    // A control on a plain widget draws itself.
+    void paintEvent(QPaintEvent* event) override
+    {
+        if constexpr (std::is_same_v<Base, QWidget>) {
+            QPainter painter(this);
+            control_.DeliverPaint(painter);
+        } else {
+            Base::paintEvent(event);
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        Base::focusInEvent(event);
+        if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
+            windowed->DeliverFocusIn();
+    }
+
+private:
+    TControl& control_;
+};
