@@ -56,7 +56,6 @@ void TForm::Show()
 {
     SetVisible(true);
     Widget()->show();
-    Widget()->raise();
     HandleMessage([this] { OnShow(this); });
 }
 

@@ -32,7 +32,7 @@ public:
 private:
     void UpdateTimer();
 
-    QTimer timer_;
+    QTimer timer_{this};
     bool enabled_ = true;
     quint16 interval_ = 1000;
 };

@@ -1,0 +1,311 @@
+// The loop: what a start, a resume, a stop and each click do, in which order they notify, and
+// what a failing handler leaves behind.
+
+#include "platform/exception.h"
+#include "support/cyclomatfixture.h"
+#include "support/modalscript.h"
+
+#include <QTimer>
+
+class TestIteration : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { modals.Reset(); }
+    void cleanup() { QVERIFY2(modals.Finished(), "a queued answer was not used"); }
+
+    void startNotifiesInOrder_data();
+    void startNotifiesInOrder();
+    void resumeAtTheLimitDoesNothing();
+    void resumeContinuesTheCount();
+    void stopFromInsideOnClick();
+    void stopWhileIdleStillNotifies();
+    void manualClickWhileIdle();
+    void manualClickWhileRunningRestartsTheInterval();
+    void intervalZeroNeverTicks();
+    void loweringTheLimitStopsAtTheNextTick();
+    void labelClicksStartStopAndResume();
+    void settersNotifyOnlyOnChange();
+
+    void failingOnClickHaltsTheLoop();
+    void failingBeforeClickSkipsEveryStep();
+    void failingLoopStartLeavesTheTimerOff();
+
+private:
+    ModalScript modals;
+};
+
+void TestIteration::startNotifiesInOrder_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("color");
+
+    QTest::newRow("limit 0: stops before any click")
+        << 0 << QStringList{"start", "stop"} << "Start "
+        << "red";
+    // The simulated press and release at the button's origin reach the component's mouse events
+    // at the button's place; the click is accounted inside the release.
+    QTest::newRow("limit 1: the first click reaches the limit")
+        << 1
+        << QStringList{"start", "before", "down 0,18", "click 1 yellow", "stop", "up 0,18", "after"}
+        << "Start "
+        << "red";
+    QTest::newRow("limit 2: running after the first step")
+        << 2 << QStringList{"start", "before", "down 0,18", "click 1 yellow", "up 0,18", "after"}
+        << "Stop "
+        << "white";
+}
+
+void TestIteration::startNotifiesInOrder()
+{
+    QFETCH(int, limit);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, caption);
+    QFETCH(QString, color);
+
+    CyclomatFixture f;
+    f.cyclomat->SetLoopLimit(limit);
+    f.cyclomat->StartLoop();
+
+    QCOMPARE(f.log, expected);
+    QCOMPARE(f.IterCaption(), caption);
+    QCOMPARE(f.ColorName(), color);
+    QCOMPARE(f.timer->Enabled(), caption == "Stop ");
+}
+
+void TestIteration::resumeAtTheLimitDoesNothing()
+{
+    CyclomatFixture f;
+    f.cyclomat->SetLoopLimit(1);
+    f.cyclomat->StartLoop();
+    f.log.clear();
+
+    f.cyclomat->ResumeLoop();
+
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.Count(), "1");
+    QCOMPARE(f.ColorName(), "red");
+    QCOMPARE(f.IterCaption(), "Start ");
+    QVERIFY(!f.timer->Enabled());
+}
+
+void TestIteration::resumeContinuesTheCount()
+{
+    CyclomatFixture f;
+    f.cyclomat->StartLoop();
+    QVERIFY(f.timer->DeliverTick());
+    f.cyclomat->StopLoop();
+    f.log.clear();
+
+    f.cyclomat->ResumeLoop();
+
+    QCOMPARE(f.log.first(), "resume");
+    QVERIFY(f.log.contains("click 3 yellow"));
+    QCOMPARE(f.IterCaption(), "Stop ");
+}
+
+void TestIteration::stopFromInsideOnClick()
+{
+    CyclomatFixture f;
+    f.onClick = [&] { f.cyclomat->StopLoop(); };
+
+    f.cyclomat->StartLoop();
+
+    QCOMPARE(f.log, (QStringList{"start", "before", "down 0,18", "click 1 yellow", "stop",
+                                 "up 0,18", "after"}));
+    QCOMPARE(f.IterCaption(), "Start ");
+    QCOMPARE(f.ColorName(), "face");
+    QVERIFY(!f.timer->Enabled());
+    QVERIFY(!f.timer->DeliverTick());
+}
+
+void TestIteration::stopWhileIdleStillNotifies()
+{
+    CyclomatFixture f;
+    f.cyclomat->StopLoop();
+    f.cyclomat->StopLoop();
+    QCOMPARE(f.log, (QStringList{"stop", "stop"}));
+    QCOMPARE(f.IterCaption(), "Start ");
+}
+
+void TestIteration::manualClickWhileIdle()
+{
+    CyclomatFixture f;
+    f.cyclomat->SetLoopLimit(1);
+
+    CyclomatFixture::ClickWidget(f.button);
+    QCOMPARE(f.log, (QStringList{"down 2,20", "click 1 yellow", "up 2,20"}));
+    QCOMPARE(f.ColorName(), "red");
+
+    f.cyclomat->SetLoopLimit(5);
+    CyclomatFixture::ClickWidget(f.button);
+    QCOMPARE(f.log.at(4), "click 2 yellow");
+    QCOMPARE(f.ColorName(), "face");
+    QVERIFY(!f.timer->Enabled());
+    QCOMPARE(f.IterCaption(), "Start ");
+}
+
+void TestIteration::manualClickWhileRunningRestartsTheInterval()
+{
+    CyclomatFixture f;
+    f.cyclomat->SetInterval(60000);
+    f.cyclomat->StartLoop();
+    auto* clock = f.timer->findChild<QTimer*>();
+    QVERIFY(clock);
+    QTest::qWait(50);
+    const int leftBefore = clock->remainingTime();
+
+    CyclomatFixture::ClickWidget(f.button);
+
+    // The accounting switched the timer off and on again: a full interval lies ahead.
+    QVERIFY2(clock->remainingTime() > leftBefore, "the interval was not restarted");
+    QCOMPARE(f.Count(), "2");
+    QCOMPARE(f.ColorName(), "white");
+}
+
+void TestIteration::intervalZeroNeverTicks()
+{
+    CyclomatFixture f;
+    f.cyclomat->SetInterval(0);
+    f.cyclomat->StartLoop();
+
+    QCOMPARE(f.Count(), "1");
+    QVERIFY(f.timer->Enabled());
+    QVERIFY(!f.timer->DeliverTick());
+    QCOMPARE(f.Count(), "1");
+    QCOMPARE(f.IterCaption(), "Stop ");
+    QCOMPARE(f.ColorName(), "white");
+}
+
+void TestIteration::loweringTheLimitStopsAtTheNextTick()
+{
+    CyclomatFixture f;
+    f.cyclomat->StartLoop();
+    QVERIFY(f.timer->DeliverTick());
+    QCOMPARE(f.Count(), "2");
+
+    f.cyclomat->SetLoopLimit(1);
+    QCOMPARE(f.ColorName(), "white"); // still running until the next step
+    f.log.clear();
+    QVERIFY(f.timer->DeliverTick());
+
+    QCOMPARE(f.log, QStringList{"stop"});
+    QCOMPARE(f.Count(), "2");
+    QCOMPARE(f.ColorName(), "red");
+}
+
+void TestIteration::labelClicksStartStopAndResume()
+{
+    CyclomatFixture f;
+    CyclomatFixture::ClickWidget(f.iterLabel, QPoint(60, 5));
+    QCOMPARE(f.log.first(), "start");
+    QCOMPARE(f.IterCaption(), "Stop ");
+    QVERIFY(f.timer->DeliverTick());
+
+    CyclomatFixture::ClickWidget(f.countLabel);
+    QCOMPARE(f.log.last(), "stop");
+    QCOMPARE(f.Count(), "2");
+
+    f.log.clear();
+    CyclomatFixture::ClickWidget(f.countLabel);
+    QCOMPARE(f.log.first(), "resume");
+    QCOMPARE(f.Count(), "3");
+
+    CyclomatFixture::ClickWidget(f.iterLabel, QPoint(60, 5));
+    QCOMPARE(f.log.last(), "stop");
+    CyclomatFixture::ClickWidget(f.iterLabel, QPoint(60, 5));
+    QCOMPARE(f.Count(), "1"); // a start resets the count
+}
+
+void TestIteration::settersNotifyOnlyOnChange()
+{
+    CyclomatFixture f;
+    int changes = 0;
+    f.cyclomat->SetOnChange([&](TObject* sender) {
+        QCOMPARE(sender, f.cyclomat);
+        ++changes;
+    });
+
+    f.cyclomat->SetInterval(3000);
+    f.cyclomat->SetLoopLimit(1000000);
+    QCOMPARE(changes, 0);
+
+    f.cyclomat->SetInterval(250);
+    QCOMPARE(f.cyclomat->GetInterval(), 250);
+    QCOMPARE(f.timer->Interval(), 250);
+    f.cyclomat->SetLoopLimit(0);
+    QCOMPARE(changes, 2);
+    QCOMPARE(f.ColorName(), "red"); // an idle counter shows at once that the limit is reached
+}
+
+void TestIteration::failingOnClickHaltsTheLoop()
+{
+    CyclomatFixture f;
+    f.onClick = [] { throw Exception(QStringLiteral("Rabbit met the fox")); };
+    modals.AnswerBox(idOk, [](const ModalScript::Box& box) {
+        QCOMPARE(box.text, "Rabbit met the fox");
+        QCOMPARE(box.buttons, TMsgButtons::Ok);
+    });
+
+    f.cyclomat->StartLoop();
+
+    // The release of the button still finishes; the accounting ends where the handler failed.
+    QCOMPARE(f.log,
+             (QStringList{"start", "before", "down 0,18", "click 1 yellow", "up 0,18", "after"}));
+    QCOMPARE(f.Count(), "1");
+    QCOMPARE(f.ColorName(), "yellow");
+    QVERIFY(!f.timer->Enabled());
+    QCOMPARE(f.IterCaption(), "Stop ");
+
+    f.onClick = nullptr;
+    CyclomatFixture::ClickWidget(f.countLabel);
+    QCOMPARE(f.log.last(), "stop");
+    QCOMPARE(f.ColorName(), "face");
+}
+
+void TestIteration::failingBeforeClickSkipsEveryStep()
+{
+    CyclomatFixture f;
+    f.onIterEvent = [](TIterState state) {
+        if (state == isBeforeClick)
+            throw Exception(QStringLiteral("not now"));
+    };
+    modals.AnswerBox(idOk);
+    modals.AnswerBox(idOk);
+
+    CyclomatFixture::ClickWidget(f.iterLabel, QPoint(60, 5));
+    QCOMPARE(f.log, (QStringList{"start", "before"}));
+    QVERIFY(f.timer->Enabled());
+
+    QVERIFY(f.timer->DeliverTick());
+    QCOMPARE(f.log, (QStringList{"start", "before", "before"}));
+    QCOMPARE(f.Count(), "0");
+    QCOMPARE(modals.Boxes().size(), 2);
+    QCOMPARE(modals.Boxes().last().text, "not now");
+}
+
+void TestIteration::failingLoopStartLeavesTheTimerOff()
+{
+    CyclomatFixture f;
+    f.onIterEvent = [](TIterState state) {
+        if (state == isLoopStart)
+            throw std::runtime_error("no start");
+    };
+    modals.AnswerBox(idOk, [](const ModalScript::Box& box) { QCOMPARE(box.text, "no start"); });
+
+    CyclomatFixture::ClickWidget(f.iterLabel, QPoint(60, 5));
+
+    QCOMPARE(f.log, QStringList{"start"});
+    QCOMPARE(f.IterCaption(), "Stop ");
+    QCOMPARE(f.ColorName(), "white");
+    QVERIFY(!f.timer->Enabled());
+
+    CyclomatFixture::ClickWidget(f.countLabel);
+    QCOMPARE(f.log.last(), "stop");
+    QCOMPARE(f.IterCaption(), "Start ");
+}
+
+QTEST_MAIN(TestIteration)
+#include "tst_iteration.moc"
