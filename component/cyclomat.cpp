@@ -38,8 +38,9 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     LayoutButton(Width(), Height());
     FButton->SetEnabled(Enabled());
     FButton->OnClick = [this](TObject*) { InnerButtonClick(); };
-    FButton->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState shift, int x,
-                                  int y) { ButtonMouseDown(button, shift, x, y); };
+    FButton->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
+        ButtonMouseDown(button, shift, x, y);
+    };
     FButton->OnMouseUp = [this](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
         ButtonMouseUp(button, shift, x, y);
     };

@@ -594,6 +594,18 @@ void TWinControl::KeyPress(char& key)
     OnKeyPress(this, key);
 }
 
+bool TWinControl::DialogKey(quint16)
+{
+    return false;
+}
+
+bool TWinControl::DeliverDialogKey(const QKeyEvent& event)
+{
+    bool used = false;
+    HandleMessage([&] { used = DialogKey(VirtualKeyOf(event)); });
+    return used;
+}
+
 void TWinControl::CMColorChanged()
 {
     TControl::CMColorChanged();

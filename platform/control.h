@@ -203,6 +203,8 @@ protected:
     virtual void KeyDown(quint16& key, TShiftState shift);
     virtual void KeyUp(quint16& key, TShiftState shift);
     virtual void KeyPress(char& key);
+    // A key that the focused control left alone (Enter, Escape); returns whether it was used.
+    virtual bool DialogKey(quint16 key);
 
     void CMColorChanged() override;
     void CMFontChanged() override;
@@ -216,6 +218,7 @@ private:
     void DeliverFocusIn();
     void DeliverKeyDown(const QKeyEvent& event, const std::function<void(QKeyEvent*)>& passOn);
     void DeliverKeyUp(const QKeyEvent& event, const std::function<void(QKeyEvent*)>& passOn);
+    bool DeliverDialogKey(const QKeyEvent& event);
     void UpdateTabChain();
 
     QList<TControl*> controls_;

@@ -36,8 +36,9 @@ public:
     using Function = std::function<void(Args...)>;
 
     TEvent() = default;
-    template <typename F>
-        requires std::is_invocable_v<F&, Args...> && (!std::is_same_v<std::decay_t<F>, TEvent>)
+    template <typename F, std::enable_if_t<std::is_invocable_v<F&, Args...> &&
+                                               !std::is_same_v<std::decay_t<F>, TEvent>,
+                                           int> = 0>
     TEvent(F&& f) : function_(std::forward<F>(f))
     {
     }

@@ -123,16 +123,16 @@ void TForm::CMTextChanged()
     Widget()->setWindowTitle(Caption());
 }
 
-void TForm::KeyDown(quint16& key, TShiftState shift)
+bool TForm::DialogKey(quint16 key)
 {
-    TWinControl::KeyDown(key, shift);
     const bool enter = key == 0x0D;
     if (!enter && key != 0x1B)
-        return;
-    if (TButton* button = FindDialogButton(enter)) {
-        key = 0;
-        button->PerformClick();
-    }
+        return false;
+    TButton* button = FindDialogButton(enter);
+    if (!button)
+        return false;
+    button->PerformClick();
+    return true;
 }
 
 TButton* TForm::FindDialogButton(bool wantDefault) const

@@ -48,7 +48,7 @@ public:
 
 protected:
     void CMTextChanged() override;
-    void KeyDown(quint16& key, TShiftState shift) override;
+    bool DialogKey(quint16 key) override;
     void Paint(QPainter& painter) override;
     void ApplyBounds() override;
 

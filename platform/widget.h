@@ -44,10 +44,15 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
-            windowed->DeliverKeyDown(*event, [this](QKeyEvent* e) { Base::keyPressEvent(e); });
-        else
+        auto* windowed = dynamic_cast<TWinControl*>(&control_);
+        if (!windowed) {
             Base::keyPressEvent(event);
+        } else if (Base::hasFocus()) {
+            windowed->DeliverKeyDown(*event, [this](QKeyEvent* e) { Base::keyPressEvent(e); });
+        } else if (!windowed->DeliverDialogKey(*event)) {
+            // A key that a focused child left alone goes on up to the form.
+            event->ignore();
+        }
     }
     void keyReleaseEvent(QKeyEvent* event) override
     {

@@ -1,0 +1,232 @@
+// The platform layer under the component: how clicks reach a button, how a failing handler is
+// reported without unwinding through the toolkit, the timer's rules and font notifications.
+
+#include "platform/button.h"
+#include "platform/exception.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/timer.h"
+#include "support/modalscript.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { modals.Reset(); }
+    void cleanup() { QVERIFY2(modals.Finished(), "a queued answer was not used"); }
+
+    void everyClickIsReported_data();
+    void everyClickIsReported();
+    void mouseUpComesAfterTheClick();
+    void failingHandlerIsReportedAndTheLoopGoesOn();
+    void keyHandlerCanDiscardAKey();
+    void timerRules();
+    void fontNotifiesOncePerChange();
+    void childFollowsParentFontUntilItsOwnIsSet();
+
+private:
+    ModalScript modals;
+};
+
+namespace {
+struct TwoButtonForm {
+    TwoButtonForm()
+    {
+        form = std::make_unique<TForm>(nullptr);
+        for (TButton** button : {&first, &second}) {
+            *button = new TButton(form.get());
+            (*button)->SetParent(form.get());
+        }
+        second->SetTop(40);
+        form->Show();
+        QApplication::setActiveWindow(form->Widget());
+    }
+    std::unique_ptr<TForm> form;
+    TButton* first = nullptr;
+    TButton* second = nullptr;
+};
+} // namespace
+
+void TestPlatform::everyClickIsReported_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("mouse") << "mouse";
+    QTest::newRow("space key") << "space";
+    QTest::newRow("Enter clicks the default button") << "enter";
+    QTest::newRow("Escape clicks the cancel button") << "escape";
+    QTest::newRow("simulated click") << "send";
+}
+
+void TestPlatform::everyClickIsReported()
+{
+    QFETCH(QString, how);
+    TwoButtonForm f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form->Widget()));
+    int clicks = 0;
+    f.second->OnClick = [&](TObject* sender) {
+        QCOMPARE(sender, f.second);
+        ++clicks;
+    };
+    f.first->OnClick = [&](TObject*) { QFAIL("the focused button was clicked"); };
+    f.second->SetDefault(how == "enter");
+    f.second->SetCancel(how == "escape");
+    // Keys reach the focused control; Enter and Escape go on to the form.
+    f.first->SetFocus();
+    QTRY_VERIFY(f.first->Focused());
+
+    if (how == "mouse") {
+        QTest::mouseClick(f.second->Widget(), Qt::LeftButton);
+    } else if (how == "space") {
+        f.first->OnClick = {};
+        f.second->SetFocus();
+        QTRY_VERIFY(f.second->Focused());
+        QTest::keyClick(f.second->Widget(), Qt::Key_Space);
+    } else if (how == "enter") {
+        QTest::keyClick(f.first->Widget(), Qt::Key_Return);
+    } else if (how == "escape") {
+        QTest::keyClick(f.first->Widget(), Qt::Key_Escape);
+    } else {
+        f.second->SendClick();
+    }
+    QCOMPARE(clicks, 1);
+}
+
+void TestPlatform::mouseUpComesAfterTheClick()
+{
+    TwoButtonForm f;
+    QStringList log;
+    f.first->OnMouseDown = [&](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
+        QCOMPARE(button, mbLeft);
+        QVERIFY(shift.testFlag(ssLeft));
+        log << QStringLiteral("down %1,%2").arg(x).arg(y);
+    };
+    f.first->OnClick = [&](TObject*) { log << "click"; };
+    f.first->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        log << QStringLiteral("up %1,%2").arg(x).arg(y);
+    };
+
+    f.first->SendClick();
+
+    QCOMPARE(log, (QStringList{"down 0,0", "click", "up 0,0"}));
+}
+
+void TestPlatform::failingHandlerIsReportedAndTheLoopGoesOn()
+{
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetCaption(QStringLiteral("press me"));
+    form.Show();
+    int clicks = 0;
+    label->OnClick = [&](TObject*) {
+        if (++clicks == 1)
+            throw EConvertError(QStringLiteral("'x' is not a valid integer value"));
+    };
+    modals.AnswerBox(idOk, [](const ModalScript::Box& box) {
+        QCOMPARE(box.text, "'x' is not a valid integer value");
+        QCOMPARE(box.buttons, TMsgButtons::Ok);
+    });
+
+    QTest::mouseClick(label->Widget(), Qt::LeftButton);
+    QTest::mouseClick(label->Widget(), Qt::LeftButton);
+
+    QCOMPARE(clicks, 2);
+    QCOMPARE(modals.Boxes().size(), 1);
+}
+
+void TestPlatform::keyHandlerCanDiscardAKey()
+{
+    TwoButtonForm f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form->Widget()));
+    int clicks = 0;
+    f.first->OnClick = [&](TObject*) { ++clicks; };
+    f.first->OnKeyDown = [](TObject*, quint16& key, TShiftState) {
+        if (key == ' ')
+            key = 0;
+    };
+    f.first->SetFocus();
+    QTRY_VERIFY(f.first->Focused());
+
+    QTest::keyClick(f.first->Widget(), Qt::Key_Space);
+    QCOMPARE(clicks, 0);
+
+    f.first->OnKeyDown = {};
+    QTest::keyClick(f.first->Widget(), Qt::Key_Space);
+    QCOMPARE(clicks, 1);
+}
+
+void TestPlatform::timerRules()
+{
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject* sender) {
+        QCOMPARE(sender, &timer);
+        ++ticks;
+    };
+    auto* clock = timer.findChild<QTimer*>();
+    QVERIFY(clock);
+
+    timer.SetInterval(0);
+    QVERIFY(timer.Enabled());
+    QVERIFY(!timer.DeliverTick());
+    QVERIFY(!clock->isActive());
+
+    timer.SetInterval(60000);
+    QVERIFY(clock->isActive());
+    QCOMPARE(clock->interval(), 60000);
+    QVERIFY(clock->isSingleShot() == false);
+    QCOMPARE(clock->timerType(), Qt::PreciseTimer);
+    QTest::qWait(30);
+    const int left = clock->remainingTime();
+    timer.SetEnabled(true); // already on: no restart
+    QVERIFY(clock->remainingTime() <= left);
+    timer.SetInterval(50000); // a new interval restarts the count
+    QVERIFY(clock->remainingTime() > 49000);
+
+    QVERIFY(timer.DeliverTick());
+    QCOMPARE(ticks, 1);
+    timer.SetEnabled(false);
+    QVERIFY(!clock->isActive());
+    QVERIFY(!timer.DeliverTick());
+}
+
+void TestPlatform::fontNotifiesOncePerChange()
+{
+    TFont font;
+    int changes = 0;
+    font.OnChange = [&](TObject*) { ++changes; };
+    TFont other;
+    other.SetHeight(-20);
+    other.SetStyle(fsBold | fsItalic);
+
+    font.Assign(other);
+    font.Assign(other);
+    font.SetHeight(-20);
+    QCOMPARE(changes, 1);
+    QVERIFY(font.SameAs(other));
+    QCOMPARE(font.ToQFont().pixelSize(), 20);
+    QVERIFY(font.ToQFont().bold() && font.ToQFont().italic());
+}
+
+void TestPlatform::childFollowsParentFontUntilItsOwnIsSet()
+{
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    form.Font()->SetHeight(-16);
+    QCOMPARE(label->Font()->Height(), -16);
+    QVERIFY(label->ParentFont());
+
+    label->Font()->SetHeight(-9);
+    QVERIFY(!label->ParentFont());
+    form.Font()->SetHeight(-20);
+    QCOMPARE(label->Font()->Height(), -9);
+}
+
+QTEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
