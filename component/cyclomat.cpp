@@ -1,6 +1,20 @@
 #include "cyclomat.h"
 
+#include "cyclomatdlg.h"
+#include "platform/application.h"
+#include "platform/convert.h"
+#include "platform/edit.h"
+#include "platform/formstream.h"
+
 namespace {
+// Form definitions create the component by its class name and bind its own handler types.
+[[maybe_unused]] const bool registered = [] {
+    RegisterClass<TCyclomat>();
+    RegisterEventType<TIterEvent>();
+    RegisterEventType<TPermitEvent>();
+    return true;
+}();
+
 // Texts of the platform's short strings hold at most 255 characters.
 QString ShortString(const QString& text)
 {
@@ -29,6 +43,11 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     FIterLabel->SetEnabled(Enabled());
     FIterLabel->SetFont(FIterFont.get());
     FIterLabel->OnClick = [this](TObject*) { IterLabelClick(); };
+    FIterLabel->OnMouseMove = [this](TObject*, TShiftState shift, int x, int y) {
+        LabelMouseMove(shift, x, y);
+    };
+    FIterLabel->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState shift, int x,
+                                     int y) { LabelMouseDown(button, shift, x, y); };
 
     FButton = std::make_unique<TButton>(this);
     FButton->setObjectName(QStringLiteral("Button"));
@@ -67,6 +86,9 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     FCountLabel->SetEnabled(Enabled());
     FCountLabel->SetFont(FIterFont.get());
     FCountLabel->OnClick = [this](TObject*) { CountLabelClick(); };
+    // The counter shares the iterator label's mouse handlers.
+    FCountLabel->OnMouseMove = FIterLabel->OnMouseMove;
+    FCountLabel->OnMouseDown = FIterLabel->OnMouseDown;
 
     ShowCount();
     UpdateIterCaption();
@@ -374,8 +396,19 @@ void TCyclomat::SetTabStop(bool value)
 
 void TCyclomat::SetModalResult(TModalResult value)
 {
-    if (value != FButton->ModalResult())
-        FButton->SetModalResult(value);
+    if (value == FButton->ModalResult())
+        return;
+    if (!Loading() && value != mrNone &&
+        Application().MessageBox(QStringLiteral("You are changing ModalResult property"),
+                                 QStringLiteral("TCyclomat"), TMsgButtons::OkCancel) != idOk)
+        return;
+    FButton->SetModalResult(value);
+}
+
+void TCyclomat::SetPopupMenu(TPopupMenu* value)
+{
+    if (value != FButton->PopupMenu())
+        FButton->SetPopupMenu(value);
 }
 
 // --- Input from the children ------------------------------------------------------------------
@@ -418,4 +451,55 @@ void TCyclomat::ButtonMouseUp(TMouseButton button, TShiftState shift, int x, int
 void TCyclomat::ButtonMouseMove(TShiftState shift, int x, int y)
 {
     OnMouseMove(this, shift, x + FButton->Left(), y + FButton->Top());
+}
+
+void TCyclomat::LabelMouseMove(TShiftState shift, int x, int y)
+{
+    // Both labels report in the iterator label's place.
+    OnMouseMove(this, shift, x + FIterLabel->Left(), y + FIterLabel->Top());
+}
+
+void TCyclomat::LabelMouseDown(TMouseButton button, TShiftState shift, int, int)
+{
+    if (IsCtrlRightClick(button, shift))
+        SetIterVisible(!FIterVisible);
+    else if (button == mbRight)
+        ShowPropertyDialog();
+}
+
+// --- The property dialog ----------------------------------------------------------------------
+
+void TCyclomat::ShowPropertyDialog()
+{
+    bool permit = true;
+    DoBeforeDialog(permit);
+    if (!permit)
+        return;
+    // A running loop waits while the dialog is open.
+    if (FLooping) {
+        FTimer->SetEnabled(false);
+        FIterLabel->SetCaption(QStringLiteral("Suspend"));
+    }
+    {
+        // A fresh dialog for each exchange, freed when it closes.
+        const std::unique_ptr<TCyclomatDlg> dialog = std::make_unique<TCyclomatDlg>(this);
+        if (!Name().isEmpty())
+            dialog->SetCaption(Name() + " properties");
+        const quint16 oldInterval = GetInterval();
+        dialog->EditInterval()->SetText(IntToStr(GetInterval()));
+        dialog->EditLoopLimit()->SetText(IntToStr(FLoopLimit));
+        dialog->LabelCountValue()->SetCaption(IntToStr(FCount));
+        if (dialog->ShowModal() == mrOk) {
+            // A negative interval, which only pasting can give, counts by its low 16 bits.
+            SetInterval(quint16(StrToIntDef(dialog->EditInterval()->Text(), oldInterval)));
+            SetLoopLimit(StrToIntDef(dialog->EditLoopLimit()->Text(), 0));
+            FCount = StrToInt(dialog->LabelCountValue()->Caption());
+            ShowCount();
+        }
+    }
+    UpdateCountColor();
+    UpdateIterCaption();
+    // The next step, one Interval from now, checks the new limit.
+    if (FLooping)
+        FTimer->SetEnabled(true);
 }

@@ -40,6 +40,7 @@ class TCyclomat : public TCustomPanel {
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(TModalResult ModalResult READ ModalResult WRITE SetModalResult)
+    Q_PROPERTY(TPopupMenu* PopupMenu READ PopupMenu WRITE SetPopupMenu)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -96,7 +97,10 @@ public:
     bool TabStop() const { return FButton->TabStop(); }
     void SetTabStop(bool value);
     TModalResult ModalResult() const { return FButton->ModalResult(); }
+    // A nonzero value set by code is confirmed by the user first.
     void SetModalResult(TModalResult value);
+    TPopupMenu* PopupMenu() const { return FButton->PopupMenu(); }
+    void SetPopupMenu(TPopupMenu* value);
 
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent handler) { FOnChange = std::move(handler); }
@@ -131,6 +135,9 @@ private:
     void ButtonMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void ButtonMouseUp(TMouseButton button, TShiftState shift, int x, int y);
     void ButtonMouseMove(TShiftState shift, int x, int y);
+    void LabelMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void LabelMouseMove(TShiftState shift, int x, int y);
+    void ShowPropertyDialog();
     static bool IsCtrlRightClick(TMouseButton button, TShiftState shift);
 
     // The loop.

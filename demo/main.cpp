@@ -1,10 +1,11 @@
-#include "component/cyclomat.h"
+#include "about.h"
+#include "mainform.h"
 #include "platform/application.h"
-#include "platform/form.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -17,14 +18,16 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     Application().SetTitle(QStringLiteral("Cyclomat Demo"));
-    TForm form(nullptr);
-    form.SetCaption(QStringLiteral("Cyclomat Demo"));
-    form.SetBounds(200, 200, 240, 120);
-    TCyclomat cyclomat(&form);
-    cyclomat.SetParent(&form);
-    cyclomat.SetBounds(40, 30, 90, 51);
-    cyclomat.SetCaption(QStringLiteral("Step"));
-    cyclomat.SetInterval(500);
-    Application().SetMainForm(&form);
-    return Application().Run();
+
+    // The first form created is the main form; the about box waits hidden until asked for.
+    const auto mainForm = std::make_unique<TForm1>(nullptr);
+    Form1 = mainForm.get();
+    Application().SetMainForm(Form1);
+    const auto aboutBox = std::make_unique<TAboutBox>(nullptr);
+    AboutBox = aboutBox.get();
+
+    Application().Run();
+    AboutBox = nullptr;
+    Form1 = nullptr;
+    return EXIT_SUCCESS;
 }

@@ -19,6 +19,7 @@ public:
 // once the whole definition is in.
 class TComponent : public TPersistent {
     Q_OBJECT
+    Q_CLASSINFO("Default:Tag", "0")
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)
 public:
     explicit TComponent(TComponent* owner);

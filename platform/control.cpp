@@ -419,6 +419,10 @@ void TControl::DeliverMouseUp(const QMouseEvent& event)
         if (clicked)
             Click();
         MouseUp(*button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
+        if (*button == mbRight && popupMenu_ && widget_) {
+            const QPoint screen = widget_->mapToGlobal(at);
+            popupMenu_->Popup(screen.x(), screen.y());
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "component.h"
 #include "font.h"
+#include "menu.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -19,9 +20,23 @@ class TWinControl;
 // handled through HandleMessage().
 //
 // A control publishes Tag, Left, Top, Width, Height, Cursor, Hint and HelpContext; the rest of
-// what a class publishes is declared by that class, in its own order.
+// what a class publishes is declared by that class, in its own order. The class infos give the
+// storage rules of a form definition for the properties that controls share; a class may
+// override one with its own.
 class TControl : public TComponent {
     Q_OBJECT
+    Q_CLASSINFO("Default:Cursor", "crDefault")
+    Q_CLASSINFO("Default:HelpContext", "0")
+    Q_CLASSINFO("Default:Enabled", "True")
+    Q_CLASSINFO("Default:Visible", "True")
+    Q_CLASSINFO("Default:ParentColor", "True")
+    Q_CLASSINFO("Default:ParentFont", "True")
+    Q_CLASSINFO("Default:ParentShowHint", "True")
+    Q_CLASSINFO("Default:DragCursor", "crDrag")
+    Q_CLASSINFO("Default:DragMode", "dmManual")
+    Q_CLASSINFO("Stored:Color", "ParentColor=False")
+    Q_CLASSINFO("Stored:Font", "ParentFont=False")
+    Q_CLASSINFO("Stored:ShowHint", "ParentShowHint=False")
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
@@ -88,6 +103,9 @@ public:
     void SetDragMode(TDragMode dragMode) { dragMode_ = dragMode; }
     TCursor DragCursor() const { return dragCursor_; }
     void SetDragCursor(TCursor dragCursor) { dragCursor_ = dragCursor; }
+    // The menu that a right-click on the control pops up.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* popupMenu) { popupMenu_ = popupMenu; }
 
     void BringToFront();
     void SendToBack();
@@ -164,6 +182,7 @@ private:
     int helpContext_ = 0;
     TDragMode dragMode_ = dmManual;
     TCursor dragCursor_ = crDrag;
+    QPointer<TPopupMenu> popupMenu_;
     bool clickOnRelease_ = true;
     bool leftPressed_ = false;
 };
@@ -172,6 +191,7 @@ private:
 // and receives the keyboard.
 class TWinControl : public TControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:TabOrder", "-1")
 public:
     ~TWinControl() override;
 

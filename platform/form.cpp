@@ -2,11 +2,13 @@
 
 #include "application.h"
 #include "button.h"
+#include "formstream.h"
 #include "widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScreen>
 
 // The window of a form: its close box closes the form the platform's way.
 class FormWidget : public ControlWidget<QWidget> {
@@ -26,6 +28,14 @@ TForm::TForm(TComponent* owner)
 {
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
+    canvas_ = std::make_unique<TCanvas>(Widget(), [](TColor color) { return ToQColor(color); });
+    ApplyWindowFlags();
+}
+
+void TForm::CreateFromDefinition(const QString& resource)
+{
+    ReadComponentResource(*this, resource);
+    HandleMessage([this] { OnCreate(this); });
 }
 
 TForm::~TForm()
@@ -48,14 +58,130 @@ void TForm::ApplyBounds()
 {
     if (QWidget* window = Widget()) {
         window->move(Left(), Top());
-        window->resize(qMax(Width(), 1), qMax(Height(), 1));
+        const QSize size(qMax(Width(), 1), qMax(Height(), 1));
+        if (borderStyle_ == bsSizeable) {
+            window->setMinimumSize(0, 0);
+            window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            window->resize(size);
+        } else {
+            window->setFixedSize(size);
+        }
     }
+}
+
+TForm::TWindowState TForm::WindowState() const
+{
+    // The user may have changed it with the window's own buttons.
+    if (Widget() && Widget()->isVisible()) {
+        if (Widget()->isMinimized())
+            return wsMinimized;
+        if (Widget()->isMaximized())
+            return wsMaximized;
+        return wsNormal;
+    }
+    return windowState_;
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    windowState_ = state;
+    if (!Widget() || !Widget()->isVisible())
+        return;
+    switch (state) {
+    case wsNormal:
+        Widget()->showNormal();
+        break;
+    case wsMinimized:
+        Widget()->showMinimized();
+        break;
+    case wsMaximized:
+        Widget()->showMaximized();
+        break;
+    }
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    if (style == borderStyle_)
+        return;
+    borderStyle_ = style;
+    ApplyWindowFlags();
+    ApplyBounds();
+}
+
+void TForm::SetBorderIcons(TBorderIcons icons)
+{
+    if (icons == borderIcons_)
+        return;
+    borderIcons_ = icons;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags()
+{
+    QWidget* window = Widget();
+    Qt::WindowFlags flags = borderStyle_ == bsDialog ? Qt::Dialog : Qt::Window;
+    if (borderStyle_ == bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_.testFlag(biSystemMenu))
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (borderStyle_ != bsDialog && borderIcons_.testFlag(biMinimize))
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (borderStyle_ == bsSizeable && borderIcons_.testFlag(biMaximize))
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool shown = window->isVisible();
+    window->setWindowFlags(flags);
+    if (shown)
+        window->show();
+}
+
+TWinControl* TForm::ActiveControl() const
+{
+    if (QWidget* focus = Widget()->focusWidget())
+        for (TWinControl* control : findChildren<TWinControl*>())
+            if (control->Widget() == focus)
+                return control;
+    return activeControl_;
+}
+
+void TForm::SetActiveControl(TWinControl* control)
+{
+    activeControl_ = control;
+    if (control && Widget()->isVisible())
+        control->SetFocus();
+}
+
+void TForm::CenterOnScreen()
+{
+    const QScreen* screen = Widget()->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    SetBounds(area.left() + (area.width() - Width()) / 2,
+              area.top() + (area.height() - Height()) / 2, Width(), Height());
 }
 
 void TForm::Show()
 {
+    if (!Widget()->isVisible() && position_ == poScreenCenter)
+        CenterOnScreen();
     SetVisible(true);
-    Widget()->show();
+    switch (windowState_) {
+    case wsNormal:
+        Widget()->show();
+        break;
+    case wsMinimized:
+        Widget()->showMinimized();
+        break;
+    case wsMaximized:
+        Widget()->showMaximized();
+        break;
+    }
+    if (activeControl_)
+        activeControl_->SetFocus();
     HandleMessage([this] { OnShow(this); });
 }
 
@@ -149,6 +275,7 @@ TButton* TForm::FindDialogButton(bool wantDefault) const
 void TForm::Paint(QPainter& painter)
 {
     painter.fillRect(QRect(0, 0, Width(), Height()), ToQColor(Color()));
+    canvas_->PaintStrokes(painter);
 }
 
 TForm* ParentForm(const TControl& control)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "canvas.h"
 #include "control.h"
+
+#include <QPointer>
+#include <memory>
 
 class TButton;
 
@@ -14,16 +18,34 @@ Q_DECLARE_METATYPE(TCloseEvent)
 // and Escape its cancel button.
 class TForm : public TWinControl {
     Q_OBJECT
+    Q_PROPERTY(TWinControl* ActiveControl READ ActiveControl WRITE SetActiveControl)
+    Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
+    Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+    Q_PROPERTY(TPosition Position READ Position WRITE SetPosition)
+    Q_PROPERTY(TWindowState WindowState READ WindowState WRITE SetWindowState)
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
     Q_PROPERTY(TCloseEvent OnClose MEMBER OnClose)
     Q_PROPERTY(TNotifyEvent OnCreate MEMBER OnCreate)
     Q_PROPERTY(TNotifyEvent OnShow MEMBER OnShow)
 public:
+    enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+    Q_ENUM(TWindowState)
+    // Where the form opens: at its own bounds, or centred on the screen.
+    enum TPosition { poDesigned, poScreenCenter };
+    Q_ENUM(TPosition)
+    // A sizeable window, a fixed-size one, a dialog (fixed size, no minimise or maximise box),
+    // or a window without a frame.
+    enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog };
+    Q_ENUM(TFormBorderStyle)
+    enum TBorderIcon { biSystemMenu = 0x1, biMinimize = 0x2, biMaximize = 0x4 };
+    Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+    Q_FLAG(TBorderIcons)
+
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
@@ -31,6 +53,23 @@ public:
     int ClientHeight() const override;
     void SetClientWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
     void SetClientHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
+
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState state);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+
+    // The control that has the focus while the form is active; the one to take it when the
+    // form is shown.
+    TWinControl* ActiveControl() const;
+    void SetActiveControl(TWinControl* control);
+
+    // Draws on the form's surface, beneath its controls.
+    TCanvas* Canvas() const { return canvas_.get(); }
 
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult modalResult) { modalResult_ = modalResult; }
@@ -47,6 +86,11 @@ public:
     TNotifyEvent OnShow;
 
 protected:
+    // Reads the form's definition from the resource `resource` (":/forms/Name.dfm"), creating its
+    // controls and binding its handlers, then raises OnCreate. A form class calls it at the end of
+    // its constructor; a definition that cannot be read raises EReadError.
+    void CreateFromDefinition(const QString& resource);
+
     void CMTextChanged() override;
     bool DialogKey(quint16 key) override;
     void Paint(QPainter& painter) override;
@@ -59,10 +103,20 @@ private:
     TCloseAction DoClose();
     void CloseModal();
     TButton* FindDialogButton(bool wantDefault) const;
+    void ApplyWindowFlags();
+    void CenterOnScreen();
 
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
+    TWindowState windowState_ = wsNormal;
+    TPosition position_ = poDesigned;
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = {biSystemMenu, biMinimize, biMaximize};
+    QPointer<TWinControl> activeControl_;
+    std::unique_ptr<TCanvas> canvas_;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)
 
 // The form that contains `control`, or nullptr.
 TForm* ParentForm(const TControl& control);

@@ -1,0 +1,156 @@
+#include "cyclomatdlg.h"
+
+#include "platform/application.h"
+#include "platform/bitbtn.h"
+#include "platform/checkbox.h"
+#include "platform/convert.h"
+#include "platform/edit.h"
+#include "platform/formstream.h"
+#include "platform/label.h"
+
+namespace {
+constexpr qint32 kMaxInterval = 65535;
+constexpr qint32 kMaxLoopLimit = 2147483647;
+const QString kDefaultLoopLimit = QStringLiteral("1000000");
+
+// Texts of the platform's short strings hold at most 255 characters.
+QString ShortString(const QString& text)
+{
+    return text.left(255);
+}
+} // namespace
+
+TCyclomatDlg::TCyclomatDlg(TComponent* owner) : TForm(owner)
+{
+    CreateFromDefinition(QStringLiteral(":/forms/CyclomatDlg.dfm"));
+}
+
+template <class T> T* TCyclomatDlg::Control(const char* name) const
+{
+    return &FindRequired<T>(*this, QLatin1String(name));
+}
+
+TEdit* TCyclomatDlg::EditInterval() const
+{
+    return Control<TEdit>("EditInterval");
+}
+
+TEdit* TCyclomatDlg::EditLoopLimit() const
+{
+    return Control<TEdit>("EditLoopLimit");
+}
+
+TLabel* TCyclomatDlg::LabelCountValue() const
+{
+    return Control<TLabel>("LabelCountValue");
+}
+
+TBitBtn* TCyclomatDlg::OKBtn() const
+{
+    return Control<TBitBtn>("OKBtn");
+}
+
+TBitBtn* TCyclomatDlg::CancelBtn() const
+{
+    return Control<TBitBtn>("CancelBtn");
+}
+
+TCheckBox* TCyclomatDlg::CheckBox_SetDefault() const
+{
+    return Control<TCheckBox>("CheckBox_SetDefault");
+}
+
+TCheckBox* TCyclomatDlg::CheckBox_ResetCount() const
+{
+    return Control<TCheckBox>("CheckBox_ResetCount");
+}
+
+void TCyclomatDlg::FormCreate(TObject*)
+{
+    FOKPressed = false;
+    FIntervalHint = ShortString(EditInterval()->Hint());
+}
+
+void TCyclomatDlg::FormShow(TObject*)
+{
+    EditInterval()->SetHint(
+        ShortString(FIntervalHint + " (" + IntToStr(0) + "-" + IntToStr(kMaxInterval) + ")"));
+    CheckBox_SetDefault()->SetChecked(false);
+    CheckBox_ResetCount()->SetChecked(false);
+}
+
+void TCyclomatDlg::OKBtnClick(TObject*)
+{
+    // OK's modal result then asks the form to close; FormClose checks the input first.
+    FOKPressed = true;
+}
+
+void TCyclomatDlg::FormClose(TObject*, TCloseAction& action)
+{
+    if (!FOKPressed)
+        return;
+    FOKPressed = false;
+    if (!ValidateAll())
+        action = caNone;
+}
+
+bool TCyclomatDlg::ValidateAll()
+{
+    // Both run, so that each box shows the number that will be used.
+    const bool intervalValid = ValidateInterval();
+    const bool loopLimitValid = ValidateLoopLimit();
+    return intervalValid && loopLimitValid;
+}
+
+bool TCyclomatDlg::ValidateInterval()
+{
+    TEdit& edit = *EditInterval();
+    const qint32 fallback = edit.Text().isEmpty() ? 0 : kMaxInterval;
+    qint32 value = StrToIntDef(edit.Text(), fallback);
+    bool valid = true;
+    if (value > kMaxInterval) {
+        Application().ShowMessage("Wrong Interval value " + IntToStr(value) + ". Changed to " +
+                                  IntToStr(kMaxInterval));
+        value = kMaxInterval;
+        valid = false;
+    }
+    edit.SetText(IntToStr(value));
+    return valid;
+}
+
+bool TCyclomatDlg::ValidateLoopLimit()
+{
+    TEdit& edit = *EditLoopLimit();
+    const qint32 fallback = edit.Text().isEmpty() ? 0 : kMaxLoopLimit;
+    edit.SetText(IntToStr(StrToIntDef(edit.Text(), fallback)));
+    return true;
+}
+
+void TCyclomatDlg::EditLoopLimitKeyPress(TObject*, char& key)
+{
+    // Backspace, Enter and Escape keep their work; only digits are typed.
+    if (key == '\b' || key == '\r' || key == '\x1b')
+        return;
+    if (key < '0' || key > '9')
+        key = '\0';
+}
+
+void TCyclomatDlg::CheckBox_SetDefaultClick(TObject*)
+{
+    if (CheckBox_SetDefault()->Checked()) {
+        FSavedLoopLimit = ShortString(EditLoopLimit()->Text());
+        EditLoopLimit()->SetText(kDefaultLoopLimit);
+    } else {
+        EditLoopLimit()->SetText(FSavedLoopLimit);
+    }
+}
+
+void TCyclomatDlg::CheckBox_ResetCountClick(TObject*)
+{
+    if (CheckBox_ResetCount()->Checked()) {
+        FSavedCount = ShortString(LabelCountValue()->Caption());
+        LabelCountValue()->SetCaption(QStringLiteral("0"));
+    } else {
+        LabelCountValue()->SetCaption(FSavedCount);
+    }
+}

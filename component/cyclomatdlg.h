@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/form.h"
+
+class TBitBtn;
+class TCheckBox;
+class TEdit;
+class TLabel;
+
+// The property dialog of a TCyclomat: edits its Interval and LoopLimit and can reset its count.
+// The creator fills EditInterval, EditLoopLimit and LabelCountValue and reads them back after a
+// close with OK. Pressing OK checks and normalises both numbers; an interval above 65535 is
+// refused with a message, and the dialog stays open with 65535 in its box.
+class TCyclomatDlg : public TForm {
+    Q_OBJECT
+public:
+    explicit TCyclomatDlg(TComponent* owner);
+
+    TEdit* EditInterval() const;
+    TEdit* EditLoopLimit() const;
+    TLabel* LabelCountValue() const;
+    TBitBtn* OKBtn() const;
+    TBitBtn* CancelBtn() const;
+    TCheckBox* CheckBox_SetDefault() const;
+    TCheckBox* CheckBox_ResetCount() const;
+
+    bool ValidateInterval();
+    bool ValidateLoopLimit();
+    bool ValidateAll();
+
+public slots:
+    // Handlers bound by name from the form definition.
+    void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormClose(TObject* sender, TCloseAction& action);
+    void OKBtnClick(TObject* sender);
+    void EditLoopLimitKeyPress(TObject* sender, char& key);
+    void CheckBox_SetDefaultClick(TObject* sender);
+    void CheckBox_ResetCountClick(TObject* sender);
+
+private:
+    template <class T> T* Control(const char* name) const;
+
+    bool FOKPressed = false;
+    QString FIntervalHint;
+    QString FSavedLoopLimit;
+    QString FSavedCount;
+};

@@ -1,0 +1,8 @@
+#include "about.h"
+
+TAboutBox* AboutBox = nullptr;
+
+TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
+{
+    CreateFromDefinition(QStringLiteral(":/forms/AboutBox.dfm"));
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/form.h"
+
+// The about box: the component's name, version and where the project can be reached.
+class TAboutBox : public TForm {
+    Q_OBJECT
+public:
+    explicit TAboutBox(TComponent* owner);
+};
+
+// The about box, once the program has created it.
+extern TAboutBox* AboutBox;

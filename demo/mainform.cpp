@@ -1,0 +1,243 @@
+#include "mainform.h"
+
+#include "about.h"
+#include "platform/bitbtn.h"
+#include "platform/edit.h"
+#include "platform/formstream.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/panel.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TComponent* owner) : TForm(owner)
+{
+    CreateFromDefinition(QStringLiteral(":/forms/Form1.dfm"));
+}
+
+template <class T> T& TForm1::Control(const char* name) const
+{
+    return FindRequired<T>(*this, QLatin1String(name));
+}
+
+TLabel& TForm1::LabelFox() const
+{
+    return Control<TLabel>("LabelFox");
+}
+
+TLabel& TForm1::LabelRabbit() const
+{
+    return Control<TLabel>("LabelRabbit");
+}
+
+TLabel& TForm1::LabelExcept() const
+{
+    return Control<TLabel>("LabelExcept");
+}
+
+TPanel& TForm1::Panel1() const
+{
+    return Control<TPanel>("Panel1");
+}
+
+TImage& TForm1::ImageFox() const
+{
+    return Control<TImage>("ImageFox");
+}
+
+TImage& TForm1::ImageRabbit() const
+{
+    return Control<TImage>("ImageRabbit");
+}
+
+TCyclomat& TForm1::Cyclomat1() const
+{
+    return Control<TCyclomat>("Cyclomat1");
+}
+
+TCyclomat& TForm1::Cyclomat2() const
+{
+    return Control<TCyclomat>("Cyclomat2");
+}
+
+TEdit& TForm1::Edit1() const
+{
+    return Control<TEdit>("Edit1");
+}
+
+TMemo& TForm1::Memo1() const
+{
+    return Control<TMemo>("Memo1");
+}
+
+TMemo& TForm1::MemoReadme() const
+{
+    return Control<TMemo>("MemoReadme");
+}
+
+TBitBtn& TForm1::BitBtnReadme() const
+{
+    return Control<TBitBtn>("BitBtnReadme");
+}
+
+// --- Start-up, readme and buttons ---------------------------------------------------------
+
+void TForm1::FormCreate(TObject*)
+{
+    FFoxCaption = LabelFox().Caption();
+    FRabbitLabelLeft = qint16(LabelRabbit().Left());
+    FFoxLabelLeft = qint16(LabelFox().Left());
+    FFoxHeight = qint16(ImageFox().Height());
+    FFoxWidth = qint16(ImageFox().Width());
+    FFoxTop = qint16(ImageFox().Top());
+    FFoxLeft = qint16(ImageFox().Left());
+
+    FShowReadme = false;
+    ShowReadmeState();
+}
+
+void TForm1::ShowReadmeState()
+{
+    if (FShowReadme) {
+        MemoReadme().Show();
+        BitBtnReadme().SetCaption(QStringLiteral("Hide text"));
+        DrawConnectors(clRed);
+    } else {
+        MemoReadme().Hide();
+        BitBtnReadme().SetCaption(QStringLiteral("Explain"));
+        DrawConnectors(Color());
+    }
+}
+
+void TForm1::DrawConnectors(TColor color)
+{
+    TCanvas& canvas = *Canvas();
+    const TMemo& readme = MemoReadme();
+    canvas.Pen.Color = color;
+    for (const TCyclomat* cyclomat : {&Cyclomat1(), &Cyclomat2()}) {
+        canvas.MoveTo(readme.Left(), readme.Top());
+        canvas.LineTo(cyclomat->Left() + cyclomat->Width(), cyclomat->Top());
+    }
+}
+
+void TForm1::ButtonReadmeClick(TObject*)
+{
+    FShowReadme = !FShowReadme;
+    ShowReadmeState();
+}
+
+void TForm1::ButtonResetClick(TObject*)
+{
+    Cyclomat1().StopLoop();
+    Cyclomat1().ResetCount();
+    ResetStory();
+    Cyclomat2().StopLoop();
+    Cyclomat2().ResetCount();
+    ResetFiles();
+}
+
+void TForm1::ButtonExitClick(TObject*)
+{
+    Close();
+}
+
+void TForm1::BitBtnAboutClick(TObject*)
+{
+    AboutBox->ShowModal();
+}
+
+// --- The story: the rabbit walks to the fox -------------------------------------------------
+
+bool TForm1::RabbitReachedFox(int foxLeft) const
+{
+    const TImage& rabbit = ImageRabbit();
+    return rabbit.Left() + rabbit.Width() - 3 > foxLeft;
+}
+
+void TForm1::Cyclomat1Click(TObject*)
+{
+    if (!RabbitReachedFox(ImageFox().Left())) {
+        ImageRabbit().SetLeft(ImageRabbit().Left() + 20);
+        LabelRabbit().SetLeft(LabelRabbit().Left() + 20);
+        return;
+    }
+    ImageRabbit().Hide();
+    // Centred by the width of the caption it has now, before it changes.
+    LabelFox().SetLeft((Panel1().Width() - LabelFox().Width()) / 2 + Panel1().Left());
+    LabelFox().SetCaption(QStringLiteral("End of story, see step count on Cyclomat"));
+    LabelExcept().BringToFront();
+    LabelExcept().Show();
+    ImageFox().SetStretch(true);
+    ImageFox().SetAlign(alClient);
+    ImageFox().SendToBack();
+    LabelRabbit().Hide();
+    Cyclomat1().StopLoop();
+}
+
+void TForm1::Cyclomat1IterEvent(TObject*, TIterState iterState)
+{
+    if (iterState == isLoopStart)
+        ResetStory();
+}
+
+void TForm1::ResetStory()
+{
+    ImageRabbit().SetLeft(5);
+    ImageRabbit().Show();
+    TImage& fox = ImageFox();
+    fox.SetStretch(false);
+    fox.SetAlign(alNone);
+    fox.SetHeight(FFoxHeight);
+    fox.SetWidth(FFoxWidth);
+    fox.SetTop(FFoxTop);
+    fox.SetLeft(FFoxLeft);
+    LabelExcept().SendToBack();
+    LabelExcept().Hide();
+    LabelFox().SetCaption(FFoxCaption);
+    LabelFox().SetLeft(FFoxLabelLeft);
+    LabelRabbit().SetLeft(FRabbitLabelLeft);
+    LabelRabbit().Show();
+}
+
+// --- The walk through the *.ini files -------------------------------------------------------
+
+void TForm1::Cyclomat2Click(TObject*)
+{
+    int result;
+    if (FSearchActive) {
+        result = FindNext(FSearchRec);
+    } else {
+        FWinDirPath = GetWindowsDirectory();
+        if (!FWinDirPath.endsWith(QLatin1Char('/')))
+            FWinDirPath += QLatin1Char('/');
+        result = FindFirst(FWinDirPath + QStringLiteral("*.ini"), faAnyFile, FSearchRec);
+        FSearchActive = true;
+    }
+    if (result == 0) {
+        Edit1().SetText(FWinDirPath + FSearchRec.Name);
+        Memo1().Lines()->LoadFromFile(Edit1().Text());
+    } else {
+        Edit1().SetText(QString());
+        Memo1().Clear();
+        FindClose(FSearchRec);
+        FSearchActive = false;
+        Cyclomat2().StopLoop();
+    }
+}
+
+void TForm1::Cyclomat2IterEvent(TObject*, TIterState iterState)
+{
+    if (iterState == isLoopStart)
+        ResetFiles();
+}
+
+void TForm1::ResetFiles()
+{
+    if (FSearchActive) {
+        FindClose(FSearchRec);
+        FSearchActive = false;
+    }
+    Edit1().SetText(QString());
+    Memo1().Clear();
+}

@@ -1,0 +1,42 @@
+#include "checkbox.h"
+
+#include "application.h"
+#include "widget.h"
+
+#include <QCheckBox>
+
+namespace {
+QCheckBox& CheckBoxOf(const TControl& control)
+{
+    return *static_cast<QCheckBox*>(control.Widget());
+}
+} // namespace
+
+TCheckBox::TCheckBox(TComponent* owner)
+    : TWinControl(owner, [](TControl& self) { return new ControlWidget<QCheckBox>(self); })
+{
+    // The tick box reports its clicks itself, from the mouse and from the keyboard alike.
+    SetClickOnRelease(false);
+    QObject::connect(&CheckBoxOf(*this), &QCheckBox::clicked, this,
+                     [this] { HandleMessage([this] { Click(); }); });
+    SetBounds(0, 0, 97, 17);
+}
+
+bool TCheckBox::Checked() const
+{
+    return CheckBoxOf(*this).isChecked();
+}
+
+void TCheckBox::SetChecked(bool checked)
+{
+    if (checked == Checked())
+        return;
+    // Raised within the caller's own handling, so that a failing handler fails the caller.
+    CheckBoxOf(*this).setChecked(checked);
+    Click();
+}
+
+void TCheckBox::CMTextChanged()
+{
+    CheckBoxOf(*this).setText(Caption());
+}

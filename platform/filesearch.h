@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QFileInfoList>
+#include <QString>
+
+// File attributes, as a search reports them and as its mask selects them.
+constexpr int faReadOnly = 0x01;
+constexpr int faHidden = 0x02;
+constexpr int faSysFile = 0x04;
+constexpr int faVolumeID = 0x08;
+constexpr int faDirectory = 0x10;
+constexpr int faArchive = 0x20;
+constexpr int faAnyFile = 0x3F;
+
+// Results of a search other than 0 (an entry was found).
+constexpr int errPathNotFound = 3;
+constexpr int errNoMoreFiles = 18;
+
+// One found directory entry, and the position of the search that found it.
+struct TSearchRec {
+    QString Name; // the entry's full name, without its directory
+    qint64 Size = 0;
+    int Attr = 0;
+    // The matching entries that the search has yet to return.
+    QFileInfoList Pending;
+};
+
+// Starts a search for the entries of a directory whose names match `pattern`'s last part
+// (wildcards * and ?, letter case ignored; "*.*" also matches names without a dot). Normal
+// files always match; hidden entries (names starting with a dot), special ones and
+// directories only when `attr` holds faHidden, faSysFile or faDirectory. Returns 0 with the
+// first entry in `rec`, or an error.
+int FindFirst(const QString& pattern, int attr, TSearchRec& rec);
+// The next entry of the search in `rec`: 0, or errNoMoreFiles after the last.
+int FindNext(TSearchRec& rec);
+// Ends the search in `rec`.
+void FindClose(TSearchRec& rec);
+
+// The directory whose *.ini files describe the system's settings: the one named by the
+// environment variable WINDIR, or else the sample directory that comes with the program.
+QString GetWindowsDirectory();

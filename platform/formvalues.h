@@ -1,0 +1,54 @@
+#pragma once
+
+// Value conversions shared by the form reader and writer; private to the platform.
+
+#include "types.h"
+
+#include <QMetaEnum>
+#include <QMetaProperty>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+namespace FormStream::detail {
+
+// How a property's value is spelt in a form definition.
+enum class ValueKind {
+    Boolean,     // True, False
+    Integer,     // -11, $1F
+    Color,       // clNavy, $00FF00
+    String,      // 'text'
+    Strings,     // ('line' 'line')
+    Binary,      // {89504E47}
+    Enumeration, // alTop
+    Set,         // [fsBold, fsItalic]
+    Event,       // a method name of the root
+    Reference,   // the name of a component of the root
+    Object,      // no value of its own: its properties by dotted path
+    Unsupported,
+};
+
+ValueKind KindOf(const QMetaProperty& property);
+
+struct IntegerRange {
+    qint64 min;
+    qint64 max;
+};
+// The range of an integer property's type.
+IntegerRange RangeOf(QMetaType type);
+// An integer or an enumeration held in a variant of that type, and back.
+qint64 IntegerOf(const QVariant& value);
+QVariant MakeInteger(QMetaType type, qint64 value);
+
+// The enumeration of an enumeration or set property.
+QMetaEnum EnumeratorOf(const QMetaProperty& property);
+
+// The object a pointer property holds.
+QObject* ObjectOf(const QVariant& value);
+QVariant MakePointer(QMetaType type, QObject* object);
+
+std::optional<TColor> ColorFromName(const QString& name);
+// The colour's name, or an empty string for a colour without one.
+QString ColorName(TColor color);
+
+} // namespace FormStream::detail

@@ -1,0 +1,60 @@
+#include "image.h"
+
+#include "widget.h"
+
+void TPicture::SetData(const QByteArray& data)
+{
+    data_ = data;
+    image_ = QImage();
+    if (!data_.isEmpty())
+        image_.loadFromData(data_, "PNG");
+    OnChange(this);
+}
+
+TImage::TImage(TComponent* owner)
+    : TControl(owner, [](TControl& self) { return new ControlWidget<QWidget>(self); }),
+      picture_(std::make_unique<TPicture>())
+{
+    picture_->OnChange = [this](TObject*) { Invalidate(); };
+    SetBounds(0, 0, 105, 105);
+}
+
+TImage::~TImage() = default;
+
+void TImage::SetCenter(bool center)
+{
+    if (center == center_)
+        return;
+    center_ = center;
+    Invalidate();
+}
+
+void TImage::SetPicture(TPicture* picture)
+{
+    picture_->SetData(picture ? picture->Data() : QByteArray());
+}
+
+void TImage::SetStretch(bool stretch)
+{
+    if (stretch == stretch_)
+        return;
+    stretch_ = stretch;
+    Invalidate();
+}
+
+QRect TImage::PictureRect() const
+{
+    const QImage& image = picture_->Image();
+    if (stretch_)
+        return QRect(0, 0, Width(), Height());
+    if (center_)
+        return QRect((Width() - image.width()) / 2, (Height() - image.height()) / 2, image.width(),
+                     image.height());
+    return QRect(QPoint(0, 0), image.size());
+}
+
+void TImage::Paint(QPainter& painter)
+{
+    if (!picture_->Empty())
+        painter.drawImage(PictureRect(), picture_->Image());
+}

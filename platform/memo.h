@@ -1,0 +1,58 @@
+#pragma once
+
+#include "control.h"
+#include "stringlist.h"
+
+#include <memory>
+
+// A multi-line text box showing its Lines. Typed text changes the lines; lines set by code show
+// at once.
+class TMemo : public TWinControl {
+    Q_OBJECT
+    Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+    Q_PROPERTY(TStrings* Lines READ Lines WRITE SetLines)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
+    Q_PROPERTY(TKeyEvent OnKeyDown MEMBER OnKeyDown)
+    Q_PROPERTY(TKeyPressEvent OnKeyPress MEMBER OnKeyPress)
+    Q_PROPERTY(TKeyEvent OnKeyUp MEMBER OnKeyUp)
+    Q_PROPERTY(TMouseEvent OnMouseDown MEMBER OnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp MEMBER OnMouseUp)
+public:
+    enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+    Q_ENUM(TScrollStyle)
+
+    explicit TMemo(TComponent* owner);
+    ~TMemo() override;
+
+    TStrings* Lines() const { return lines_.get(); }
+    // Copies the lines of `lines`; the reference is not kept.
+    void SetLines(TStrings* lines);
+    void Clear() { lines_->Clear(); }
+
+    bool ReadOnly() const;
+    void SetReadOnly(bool readOnly);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    // A horizontal scroll bar keeps long lines whole; without one they wrap.
+    void SetScrollBars(TScrollStyle scrollBars);
+
+private:
+    void ShowLines();
+    void TakeTypedText();
+
+    std::unique_ptr<TStrings> lines_;
+    TScrollStyle scrollBars_ = ssNone;
+    bool showingLines_ = false;
+};

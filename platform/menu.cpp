@@ -1,0 +1,13 @@
+#include "menu.h"
+
+#include <QMenu>
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), menu_(std::make_unique<QMenu>()) {}
+
+TPopupMenu::~TPopupMenu() = default;
+
+void TPopupMenu::Popup(int x, int y)
+{
+    OnPopup(this);
+    menu_->popup(QPoint(x, y));
+}

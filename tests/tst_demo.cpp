@@ -1,0 +1,405 @@
+// The demo's main form: start-up, the readme and its connector lines, the reset button, the
+// story of the rabbit and the fox, and the walk through the Windows directory's *.ini files.
+
+#include "demo/about.h"
+#include "demo/mainform.h"
+#include "platform/bitbtn.h"
+#include "platform/edit.h"
+#include "platform/formstream.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/panel.h"
+#include "support/modalscript.h"
+
+#include <QDir>
+#include <QFile>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// The parts of a component that a user clicks and watches.
+struct CyclomatParts {
+    explicit CyclomatParts(TCyclomat& cyclomat)
+        : iterLabel(cyclomat.findChild<TLabel*>(QStringLiteral("IterLabel"))),
+          countLabel(cyclomat.findChild<TLabel*>(QStringLiteral("CountLabel"))),
+          button(cyclomat.findChild<TButton*>(QStringLiteral("Button"))),
+          timer(cyclomat.findChild<TTimer*>(QStringLiteral("Timer")))
+    {
+    }
+    QString Count() const { return countLabel->Caption(); }
+    bool Looping() const { return iterLabel->Caption() == QLatin1String("Stop "); }
+    void ClickIterLabel() const { Click(iterLabel, QPoint(60, 8)); }
+    void ClickCounter() const { Click(countLabel, QPoint(2, 2)); }
+    static void Click(TControl* control, QPoint at)
+    {
+        QTest::mouseClick(control->Widget(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    TLabel* iterLabel;
+    TLabel* countLabel;
+    TButton* button;
+    TTimer* timer;
+};
+
+} // namespace
+
+class TestDemo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithReadmeHiddenAndNoLines();
+    void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
+    void initialStateStopsBothLoopsAndRestoresBothExamples();
+    void aboutBoxOpensAgainAndAgain();
+
+    void storyEndsOnTheSeventhClick();
+    void storyStartsAfresh_data();
+    void storyStartsAfresh();
+
+    void walkShowsEveryMatchingNameThenStops_data();
+    void walkShowsEveryMatchingNameThenStops();
+    void walkWithoutIniFilesStopsAtOnce();
+    void walkHaltsAtAnUnreadableEntry_data();
+    void walkHaltsAtAnUnreadableEntry();
+    void stopAndResumeContinuesWithTheNextFile();
+    void initialStateRestartsTheWalk();
+
+private:
+    // Screen pixels of the form, as last painted.
+    bool RedNear(int x, int y) const;
+    // Runs Cyclomat1's loop from its start until it stops by itself; returns the clicks.
+    int RunStoryToTheEnd();
+    void MakeWindowsDirectory(const QStringList& entries);
+    QString IniPath(const QString& name) const { return windowsDir->path() + '/' + name; }
+    void ClickReset() const { FindRequired<TButton>(*form, "ButtonReset").PerformClick(); }
+
+    ModalScript modals;
+    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<CyclomatParts> story;
+    std::unique_ptr<CyclomatParts> files;
+    std::unique_ptr<QTemporaryDir> windowsDir;
+};
+
+void TestDemo::initTestCase()
+{
+    aboutBox = std::make_unique<TAboutBox>(nullptr);
+    AboutBox = aboutBox.get();
+}
+
+void TestDemo::init()
+{
+    modals.Reset();
+    windowsDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(windowsDir->isValid());
+    qputenv("WINDIR", windowsDir->path().toUtf8());
+    form = std::make_unique<TForm1>(nullptr);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form->Widget()));
+    story = std::make_unique<CyclomatParts>(form->Cyclomat1());
+    files = std::make_unique<CyclomatParts>(form->Cyclomat2());
+    QVERIFY(story->iterLabel && story->countLabel && story->button && story->timer);
+}
+
+void TestDemo::cleanup()
+{
+    story.reset();
+    files.reset();
+    form.reset();
+    QVERIFY2(modals.Finished(), "a queued answer was not used");
+}
+
+bool TestDemo::RedNear(int x, int y) const
+{
+    QCoreApplication::processEvents();
+    QWidget* window = form->Widget();
+    const QImage shown = window->screen()->grabWindow(window->winId()).toImage();
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (shown.pixelColor(x + dx, y + dy) == QColor(Qt::red))
+                return true;
+    return false;
+}
+
+int TestDemo::RunStoryToTheEnd()
+{
+    story->ClickIterLabel();
+    while (story->timer->DeliverTick()) {
+    }
+    return story->Count().toInt();
+}
+
+void TestDemo::MakeWindowsDirectory(const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        if (entry.endsWith('/')) {
+            QVERIFY(QDir(windowsDir->path()).mkdir(entry.chopped(1)));
+        } else if (entry.startsWith("->")) {
+            QVERIFY(QFile::link(IniPath("nowhere"), IniPath(entry.mid(2))));
+        } else {
+            QFile file(IniPath(entry));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("[%1]\nkey=value\n").arg(entry).toUtf8());
+        }
+    }
+}
+
+// --- Start-up, readme and buttons ---------------------------------------------------------
+
+// Midpoints of the lines from the readme's corner (312, 116) to the components' top-right
+// corners (138, 116) and (258, 316).
+constexpr QPoint kToStory(225, 116);
+constexpr QPoint kToFiles(285, 216);
+
+void TestDemo::startsWithReadmeHiddenAndNoLines()
+{
+    QVERIFY(!form->MemoReadme().Visible());
+    QCOMPARE(form->BitBtnReadme().Caption(), QStringLiteral("Explain"));
+    QVERIFY(!RedNear(kToStory.x(), kToStory.y()));
+    QVERIFY(!RedNear(kToFiles.x(), kToFiles.y()));
+    QCOMPARE(form->Caption(), QStringLiteral("Cyclomat Demo"));
+    QCOMPARE(form->WindowState(), TForm::wsMaximized);
+}
+
+void TestDemo::explainShowsReadmeWithLinesAndHideTextPaintsThemOver()
+{
+    TBitBtn& readmeButton = form->BitBtnReadme();
+    readmeButton.PerformClick();
+    QVERIFY(form->MemoReadme().Visible());
+    QCOMPARE(readmeButton.Caption(), QStringLiteral("Hide text"));
+    QVERIFY(RedNear(kToStory.x(), kToStory.y()));
+    QVERIFY(RedNear(kToFiles.x(), kToFiles.y()));
+
+    readmeButton.PerformClick();
+    QVERIFY(!form->MemoReadme().Visible());
+    QCOMPARE(readmeButton.Caption(), QStringLiteral("Explain"));
+    QVERIFY(!RedNear(kToStory.x(), kToStory.y()));
+    QVERIFY(!RedNear(kToFiles.x(), kToFiles.y()));
+
+    // The lines are drawn once, not on every repaint.
+    readmeButton.PerformClick();
+    QVERIFY(RedNear(kToStory.x(), kToStory.y()));
+    form->Repaint();
+    QVERIFY(!RedNear(kToStory.x(), kToStory.y()));
+}
+
+void TestDemo::initialStateStopsBothLoopsAndRestoresBothExamples()
+{
+    MakeWindowsDirectory({"a.ini"});
+    story->ClickIterLabel();
+    story->timer->DeliverTick();
+    files->ClickIterLabel();
+    QVERIFY(story->Looping() && files->Looping());
+    QCOMPARE(form->ImageRabbit().Left(), 45);
+    QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+
+    ClickReset();
+
+    QVERIFY(!story->Looping() && !files->Looping());
+    QVERIFY(!story->timer->Active() && !files->timer->Active());
+    QCOMPARE(story->Count(), QStringLiteral("0"));
+    QCOMPARE(files->Count(), QStringLiteral("0"));
+    QCOMPARE(form->ImageRabbit().Left(), 5);
+    QCOMPARE(form->LabelRabbit().Left(), 48);
+    QCOMPARE(form->Edit1().Text(), QString());
+    QCOMPARE(form->Memo1().Lines()->Count(), 0);
+}
+
+void TestDemo::aboutBoxOpensAgainAndAgain()
+{
+    for (int i = 0; i < 2; ++i) {
+        modals.DriveForm([](TForm& shown) {
+            QCOMPARE(&shown, AboutBox);
+            QCOMPARE(shown.Caption(), QStringLiteral("About TCyclomat"));
+            TBitBtn& ok = FindRequired<TBitBtn>(shown, "OKButton");
+            QCOMPARE(shown.ActiveControl(), &ok);
+            ok.PerformClick();
+        });
+        FindRequired<TBitBtn>(*form, "BitBtnAbout").PerformClick();
+    }
+    QVERIFY(!AboutBox->Visible());
+}
+
+// --- The story ------------------------------------------------------------------------------
+
+void TestDemo::storyEndsOnTheSeventhClick()
+{
+    const int foxLabelWidth = form->LabelFox().Width();
+    story->ClickIterLabel();
+    for (int i = 0; i < 5; ++i)
+        story->timer->DeliverTick();
+    QCOMPARE(form->ImageRabbit().Left(), 125);
+    QCOMPARE(form->LabelRabbit().Left(), 168);
+    QVERIFY(!form->LabelExcept().Visible());
+
+    story->timer->DeliverTick();
+
+    QCOMPARE(story->Count(), QStringLiteral("7"));
+    QVERIFY(!story->Looping());
+    QVERIFY(!story->timer->Active());
+    QVERIFY(!form->ImageRabbit().Visible());
+    QVERIFY(!form->LabelRabbit().Visible());
+    QVERIFY(form->LabelExcept().Visible());
+    QCOMPARE(form->LabelFox().Caption(),
+             QStringLiteral("End of story, see step count on Cyclomat"));
+    QCOMPARE(form->LabelFox().Left(), (209 - foxLabelWidth) / 2 + 48);
+    TImage& fox = form->ImageFox();
+    QVERIFY(fox.Stretch());
+    QCOMPARE(fox.Align(), alClient);
+    QCOMPARE(fox.Widget()->geometry(), QRect(1, 1, 207, 39));
+    // The label lies over the stretched fox.
+    const QWidgetList stack =
+        form->Panel1().Widget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(stack.first(), fox.Widget());
+    QCOMPARE(stack.last(), form->LabelExcept().Widget());
+}
+
+void TestDemo::storyStartsAfresh_data()
+{
+    QTest::addColumn<bool>("toTheEnd");
+    QTest::newRow("manual clicks before a loop") << false;
+    QTest::newRow("a new loop after the end") << true;
+}
+
+void TestDemo::storyStartsAfresh()
+{
+    QFETCH(bool, toTheEnd);
+    if (toTheEnd) {
+        QCOMPARE(RunStoryToTheEnd(), 7);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            story->button->SendClick();
+        QCOMPARE(form->ImageRabbit().Left(), 65);
+        QCOMPARE(story->Count(), QStringLiteral("3"));
+        QVERIFY(!story->timer->Active());
+    }
+
+    story->ClickIterLabel();
+
+    // The story went back to its start, and the loop's first step moved the rabbit once.
+    QCOMPARE(story->Count(), QStringLiteral("1"));
+    QVERIFY(story->Looping());
+    QCOMPARE(form->ImageRabbit().Left(), 25);
+    QVERIFY(form->ImageRabbit().Visible());
+    QCOMPARE(form->LabelRabbit().Left(), 68);
+    QVERIFY(form->LabelRabbit().Visible());
+    QVERIFY(!form->LabelExcept().Visible());
+    QCOMPARE(form->LabelFox().Caption(), QStringLiteral("Exception lies in ambush."));
+    QCOMPARE(form->LabelFox().Left(), 160);
+    TImage& fox = form->ImageFox();
+    QVERIFY(!fox.Stretch());
+    QCOMPARE(fox.Align(), alNone);
+    QCOMPARE(QRect(fox.Left(), fox.Top(), fox.Width(), fox.Height()), QRect(152, 8, 33, 30));
+}
+
+// --- The walk through the *.ini files -------------------------------------------------------
+
+void TestDemo::walkShowsEveryMatchingNameThenStops_data()
+{
+    QTest::addColumn<bool>("trailingSeparator");
+    QTest::newRow("directory as named") << false;
+    QTest::newRow("directory ending in a separator") << true;
+}
+
+void TestDemo::walkShowsEveryMatchingNameThenStops()
+{
+    QFETCH(bool, trailingSeparator);
+    MakeWindowsDirectory({"B.INI", "a.ini", "c.Ini", "notes.txt", "a.ini.bak"});
+    if (trailingSeparator)
+        qputenv("WINDIR", (windowsDir->path() + '/').toUtf8());
+
+    files->ClickIterLabel();
+    for (const char* name : {"a.ini", "B.INI", "c.Ini"}) {
+        QCOMPARE(form->Edit1().Text(), IniPath(name));
+        QCOMPARE(form->Memo1().Lines()->Strings(),
+                 (QStringList{QStringLiteral("[%1]").arg(name), "key=value"}));
+        QVERIFY(files->timer->DeliverTick());
+    }
+
+    QCOMPARE(form->Edit1().Text(), QString());
+    QCOMPARE(form->Memo1().Lines()->Count(), 0);
+    QVERIFY(!files->Looping());
+    QCOMPARE(files->Count(), QStringLiteral("4"));
+
+    // The click after the end opens a new search from the first file.
+    files->button->SendClick();
+    QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+}
+
+void TestDemo::walkWithoutIniFilesStopsAtOnce()
+{
+    MakeWindowsDirectory({"readme.txt"});
+    files->ClickIterLabel();
+    QCOMPARE(files->Count(), QStringLiteral("1"));
+    QVERIFY(!files->Looping());
+    QVERIFY(!files->timer->Active());
+    QCOMPARE(form->Edit1().Text(), QString());
+    QCOMPARE(form->Memo1().Lines()->Count(), 0);
+}
+
+void TestDemo::walkHaltsAtAnUnreadableEntry_data()
+{
+    QTest::addColumn<QString>("unreadable");
+    QTest::newRow("subdirectory") << "b.ini/";
+    QTest::newRow("link that leads nowhere") << "->b.ini";
+}
+
+void TestDemo::walkHaltsAtAnUnreadableEntry()
+{
+    QFETCH(QString, unreadable);
+    MakeWindowsDirectory({"a.ini", unreadable, "c.ini"});
+    files->ClickIterLabel();
+    QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+
+    modals.AnswerBox(idOk, [this](const ModalScript::Box& box) {
+        QVERIFY2(box.text.contains(IniPath("b.ini")), qPrintable(box.text));
+    });
+    files->timer->DeliverTick();
+
+    // The loop halts on the entry: its name shown, the previous file's text kept.
+    QCOMPARE(form->Edit1().Text(), IniPath("b.ini"));
+    QCOMPARE(form->Memo1().Lines()->Strings(), (QStringList{"[a.ini]", "key=value"}));
+    QVERIFY(files->Looping());
+    QVERIFY(!files->timer->Active());
+    QCOMPARE(files->Count(), QStringLiteral("2"));
+}
+
+void TestDemo::stopAndResumeContinuesWithTheNextFile()
+{
+    MakeWindowsDirectory({"a.ini", "b.ini", "c.ini"});
+    files->ClickIterLabel();
+    QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+    files->ClickIterLabel();
+    QVERIFY(!files->Looping());
+
+    files->ClickCounter();
+
+    QVERIFY(files->Looping());
+    QCOMPARE(form->Edit1().Text(), IniPath("b.ini"));
+    QCOMPARE(files->Count(), QStringLiteral("2"));
+}
+
+void TestDemo::initialStateRestartsTheWalk()
+{
+    MakeWindowsDirectory({"a.ini", "b.ini"});
+    files->button->SendClick();
+    files->button->SendClick();
+    QCOMPARE(form->Edit1().Text(), IniPath("b.ini"));
+
+    ClickReset();
+    QCOMPARE(form->Edit1().Text(), QString());
+    files->button->SendClick();
+
+    QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+}
+
+QTEST_MAIN(TestDemo)
+#include "tst_demo.moc"

@@ -1,0 +1,199 @@
+// Finding files by pattern and reading text files into lines.
+
+#include "platform/exception.h"
+#include "platform/filesearch.h"
+#include "platform/memo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+class TestFileIo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void searchMatches_data();
+    void searchMatches();
+    void searchReportsAttributes();
+    void searchWithoutMatchOrDirectory();
+    void windowsDirectoryComesFromTheEnvironment();
+
+    void loadDecodesText_data();
+    void loadDecodesText();
+    void loadShowsLinesInTheMemo();
+    void unreadableFileRaisesAndKeepsTheLines_data();
+    void unreadableFileRaisesAndKeepsTheLines();
+
+private:
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QString TextPath(const QString& name) const { return texts.filePath(name); }
+    void Write(const QString& path, const QByteArray& bytes) const;
+    static QStringList FindAll(const QString& pattern, int attr);
+
+    QTemporaryDir dir;   // the entries to search
+    QTemporaryDir texts; // the files to load
+};
+
+void TestFileIo::Write(const QString& path, const QByteArray& bytes) const
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QStringList TestFileIo::FindAll(const QString& pattern, int attr)
+{
+    QStringList names;
+    TSearchRec rec;
+    for (int result = FindFirst(pattern, attr, rec); result == 0; result = FindNext(rec))
+        names << rec.Name;
+    FindClose(rec);
+    return names;
+}
+
+void TestFileIo::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    for (const char* name : {"A.INI", "b.ini", "averyveryverylongname.Ini", ".hidden.ini",
+                             "readme.txt", "noext", "ini"})
+        Write(Path(QString::fromLatin1(name)), "x\n");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.ini")));
+    QVERIFY(QFile::link(Path("nowhere"), Path("dangling.ini")));
+    QVERIFY(texts.isValid());
+}
+
+void TestFileIo::searchMatches_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("attr");
+    QTest::addColumn<QStringList>("found");
+    const QStringList plainInis{"A.INI", "averyveryverylongname.Ini", "b.ini"};
+    QTest::newRow("normal files only") << "*.ini" << 0 << plainInis;
+    QTest::newRow("any file") << "*.ini" << faAnyFile
+                              << QStringList{
+                                     ".hidden.ini", "A.INI",        "averyveryverylongname.Ini",
+                                     "b.ini",       "dangling.ini", "sub.ini"};
+    QTest::newRow("directories") << "*.ini" << faDirectory << plainInis + QStringList{"sub.ini"};
+    QTest::newRow("upper-case pattern") << "*.INI" << 0 << plainInis;
+    QTest::newRow("one character") << "?.iNi" << 0 << QStringList{"A.INI", "b.ini"};
+    QTest::newRow("star dot star takes names without a dot")
+        << "*.*" << 0
+        << QStringList{"A.INI", "averyveryverylongname.Ini", "b.ini", "ini", "noext", "readme.txt"};
+    QTest::newRow("exact name") << "README.TXT" << 0 << QStringList{"readme.txt"};
+}
+
+void TestFileIo::searchMatches()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, attr);
+    QFETCH(QStringList, found);
+    QCOMPARE(FindAll(dir.path() + QLatin1Char('/') + pattern, attr), found);
+}
+
+void TestFileIo::searchReportsAttributes()
+{
+    TSearchRec rec;
+    QCOMPARE(FindFirst(Path("sub.INI"), faAnyFile, rec), 0);
+    QVERIFY(rec.Attr & faDirectory);
+    QCOMPARE(FindFirst(Path(".hidden.ini"), faAnyFile, rec), 0);
+    QVERIFY(rec.Attr & faHidden);
+    QVERIFY(!(rec.Attr & faDirectory));
+    QCOMPARE(rec.Size, 2);
+    FindClose(rec);
+}
+
+void TestFileIo::searchWithoutMatchOrDirectory()
+{
+    TSearchRec rec;
+    QCOMPARE(FindFirst(Path("*.bak"), faAnyFile, rec), errNoMoreFiles);
+    QCOMPARE(FindNext(rec), errNoMoreFiles);
+    QCOMPARE(FindFirst(Path("missing/*.ini"), faAnyFile, rec), errPathNotFound);
+
+    // The end of a search stays the end.
+    QCOMPARE(FindFirst(Path("b.ini"), 0, rec), 0);
+    QCOMPARE(FindNext(rec), errNoMoreFiles);
+    QCOMPARE(FindNext(rec), errNoMoreFiles);
+}
+
+void TestFileIo::windowsDirectoryComesFromTheEnvironment()
+{
+    const QByteArray saved = qgetenv("WINDIR");
+    qputenv("WINDIR", dir.path().toUtf8());
+    QCOMPARE(GetWindowsDirectory(), dir.path());
+    // An empty variable counts as none: the program's own sample directory is used.
+    qputenv("WINDIR", "");
+    QVERIFY(GetWindowsDirectory().startsWith(
+        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/.."))));
+    qputenv("WINDIR", saved);
+}
+
+void TestFileIo::loadDecodesText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("UTF-8, CR LF") << QByteArray("Gr\xc3\xbc\xc3\x9f"
+                                                "e\r\nzwei\r\n")
+                                  << QStringList{QStringLiteral("Grüße"), "zwei"};
+    QTest::newRow("UTF-8 with byte order mark")
+        << QByteArray("\xef\xbb\xbf[boot]\n") << QStringList{"[boot]"};
+    QTest::newRow("Latin-1 fallback")
+        << QByteArray("Gr\xfc\xdf"
+                      "e\n\xe9t\xe9")
+        << QStringList{QStringLiteral("Grüße"), QStringLiteral("été")};
+    QTest::newRow("blanks and empty lines kept")
+        << QByteArray("a  \n\n\nb\n\n") << QStringList{"a  ", "", "", "b", ""};
+    QTest::newRow("no final break") << QByteArray("one\rtwo") << QStringList{"one", "two"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+}
+
+void TestFileIo::loadDecodesText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    Write(TextPath("text.ini"), bytes);
+    TStrings strings;
+    strings.LoadFromFile(TextPath("text.ini"));
+    QCOMPARE(strings.Strings(), lines);
+}
+
+void TestFileIo::loadShowsLinesInTheMemo()
+{
+    Write(TextPath("shown.ini"), "[windows]\nload=\n");
+    TMemo memo(nullptr);
+    memo.Lines()->LoadFromFile(TextPath("shown.ini"));
+    const auto& edit = *static_cast<QPlainTextEdit*>(memo.Widget());
+    QCOMPARE(edit.toPlainText(), QStringLiteral("[windows]\nload="));
+    memo.Clear();
+    QCOMPARE(edit.toPlainText(), QString());
+    QCOMPARE(memo.Lines()->Count(), 0);
+}
+
+void TestFileIo::unreadableFileRaisesAndKeepsTheLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("directory") << "sub.ini";
+    QTest::newRow("vanished") << "gone.ini";
+    QTest::newRow("link that leads nowhere") << "dangling.ini";
+}
+
+void TestFileIo::unreadableFileRaisesAndKeepsTheLines()
+{
+    QFETCH(QString, name);
+    TMemo memo(nullptr);
+    memo.Lines()->SetStrings({"previous"});
+    try {
+        memo.Lines()->LoadFromFile(Path(name));
+        QFAIL("no error raised");
+    } catch (const EInOutError& error) {
+        QVERIFY2(error.Message().contains(Path(name)), qPrintable(error.Message()));
+    }
+    QCOMPARE(memo.Lines()->Strings(), QStringList{"previous"});
+}
+
+QTEST_MAIN(TestFileIo)
+#include "tst_fileio.moc"

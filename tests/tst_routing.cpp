@@ -1,0 +1,333 @@
+// How the component's children pass input on, and the property-dialog exchange that a
+// right-click on the iterator panel starts.
+
+#include "component/cyclomatdlg.h"
+#include "platform/bitbtn.h"
+#include "platform/checkbox.h"
+#include "platform/edit.h"
+#include "support/cyclomatfixture.h"
+#include "support/modalscript.h"
+
+#include <QMouseEvent>
+
+namespace {
+TCyclomatDlg& DialogOf(TForm& form)
+{
+    auto* dialog = qobject_cast<TCyclomatDlg*>(&form);
+    if (!dialog)
+        qFatal("the modal form is not the property dialog");
+    return *dialog;
+}
+
+void RightClick(TControl* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::mouseClick(control->Widget(), Qt::RightButton, modifiers, QPoint(2, 2));
+}
+
+// A running loop that has made its first click.
+void StartRunning(CyclomatFixture& f)
+{
+    f.cyclomat->SetLoopLimit(100);
+    f.cyclomat->StartLoop();
+    QCOMPARE(f.Count(), QStringLiteral("1"));
+    f.log.clear();
+}
+} // namespace
+
+class TestRouting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { modals.Reset(); }
+    void cleanup() { QVERIFY2(modals.Finished(), "a queued answer was not used"); }
+
+    void vetoKeepsTheDialogClosed();
+    void cancelResumesAndChangesNothing();
+    void okAppliesTheNumbers_data();
+    void okAppliesTheNumbers();
+    void okWithResetCountContinuesFromZero();
+    void okWithLimitReachedStopsAtTheNextStep_data();
+    void okWithLimitReachedStopsAtTheNextStep();
+    void okWithIntervalZeroKeepsRunningWithoutTicks();
+    void dialogCaptionNamesTheComponent_data();
+    void dialogCaptionNamesTheComponent();
+
+    void ctrlRightClickTogglesThePanel_data();
+    void ctrlRightClickTogglesThePanel();
+    void plainRightClickOnTheButtonIsPassedOn();
+    void labelsPassNoOtherPressOn();
+    void mouseMovesAreTranslated_data();
+    void mouseMovesAreTranslated();
+
+private:
+    ModalScript modals;
+};
+
+void TestRouting::vetoKeepsTheDialogClosed()
+{
+    CyclomatFixture f;
+    StartRunning(f);
+    int asked = 0;
+    f.cyclomat->SetOnBeforeDialog([&](TObject* sender, bool& permit) {
+        QCOMPARE(sender, f.cyclomat);
+        QVERIFY(permit);
+        permit = false;
+        ++asked;
+    });
+
+    // No form step is queued: a dialog would fail the test.
+    RightClick(f.iterLabel);
+    QCOMPARE(asked, 1);
+    QCOMPARE(f.IterCaption(), QStringLiteral("Stop "));
+    QVERIFY(f.timer->Enabled());
+}
+
+void TestRouting::cancelResumesAndChangesNothing()
+{
+    CyclomatFixture f;
+    StartRunning(f);
+    int changes = 0;
+    f.cyclomat->SetOnChange([&](TObject*) { ++changes; });
+
+    modals.DriveForm([&](TForm& form) {
+        TCyclomatDlg& d = DialogOf(form);
+        // Suspended while the dialog is open, and the dialog shows the current numbers.
+        QCOMPARE(f.IterCaption(), QStringLiteral("Suspend"));
+        QVERIFY(!f.timer->Enabled());
+        QCOMPARE(d.EditInterval()->Text(), QStringLiteral("3000"));
+        QCOMPARE(d.EditLoopLimit()->Text(), QStringLiteral("100"));
+        QCOMPARE(d.LabelCountValue()->Caption(), QStringLiteral("1"));
+        d.EditInterval()->SetText("10");
+        d.EditLoopLimit()->SetText("5");
+        d.CheckBox_ResetCount()->SetChecked(true);
+        d.CancelBtn()->PerformClick();
+    });
+    RightClick(f.countLabel);
+
+    QCOMPARE(changes, 0);
+    QCOMPARE(f.cyclomat->GetInterval(), quint16(3000));
+    QCOMPARE(f.cyclomat->LoopLimit(), 100);
+    QCOMPARE(f.Count(), QStringLiteral("1"));
+    QCOMPARE(f.IterCaption(), QStringLiteral("Stop "));
+    QCOMPARE(f.ColorName(), QStringLiteral("white"));
+    QVERIFY(f.timer->Enabled());
+    QVERIFY(f.cyclomat->findChildren<TCyclomatDlg*>().isEmpty());
+}
+
+void TestRouting::okAppliesTheNumbers_data()
+{
+    QTest::addColumn<QString>("interval");
+    QTest::addColumn<QString>("loopLimit");
+    QTest::addColumn<int>("expectedInterval");
+    QTest::addColumn<int>("expectedLimit");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("both changed") << "250"
+                                  << "40" << 250 << 40 << 2;
+    QTest::newRow("both as they were") << "3000"
+                                       << "1000000" << 3000 << 1000000 << 0;
+    QTest::newRow("pasted minus one: its low 16 bits") << "-1"
+                                                       << "1000000" << 65535 << 1000000 << 1;
+    QTest::newRow("pasted -65535: its low 16 bits") << "-65535"
+                                                    << "1000000" << 1 << 1000000 << 1;
+    QTest::newRow("both empty") << ""
+                                << "" << 0 << 0 << 2;
+    QTest::newRow("past 32 bits and pasted text") << "2147483648"
+                                                  << "many" << 65535 << 2147483647 << 2;
+}
+
+void TestRouting::okAppliesTheNumbers()
+{
+    QFETCH(QString, interval);
+    QFETCH(QString, loopLimit);
+    QFETCH(int, expectedInterval);
+    QFETCH(int, expectedLimit);
+    QFETCH(int, changes);
+
+    CyclomatFixture f;
+    int changed = 0;
+    f.cyclomat->SetOnChange([&](TObject* sender) {
+        QCOMPARE(sender, f.cyclomat);
+        ++changed;
+    });
+    modals.DriveForm([&](TForm& form) {
+        TCyclomatDlg& d = DialogOf(form);
+        d.EditInterval()->SetText(interval);
+        d.EditLoopLimit()->SetText(loopLimit);
+        d.OKBtn()->PerformClick();
+    });
+    RightClick(f.iterLabel);
+
+    QCOMPARE(f.cyclomat->GetInterval(), quint16(expectedInterval));
+    QCOMPARE(f.timer->Interval(), quint16(expectedInterval));
+    QCOMPARE(f.cyclomat->LoopLimit(), expectedLimit);
+    QCOMPARE(changed, changes);
+    QCOMPARE(f.IterCaption(), QStringLiteral("Start "));
+    QCOMPARE(f.ColorName(), expectedLimit > 0 ? QStringLiteral("face") : QStringLiteral("red"));
+    QVERIFY(!f.timer->Enabled());
+}
+
+void TestRouting::okWithResetCountContinuesFromZero()
+{
+    CyclomatFixture f;
+    StartRunning(f);
+    modals.DriveForm([](TForm& form) {
+        TCyclomatDlg& d = DialogOf(form);
+        d.CheckBox_ResetCount()->SetChecked(true);
+        d.OKBtn()->PerformClick();
+    });
+    RightClick(f.iterLabel);
+
+    QCOMPARE(f.Count(), QStringLiteral("0"));
+    QCOMPARE(f.IterCaption(), QStringLiteral("Stop "));
+    QVERIFY(f.timer->Enabled());
+    QVERIFY(f.timer->DeliverTick());
+    QVERIFY(f.log.contains(QStringLiteral("click 1 yellow")));
+}
+
+void TestRouting::okWithLimitReachedStopsAtTheNextStep_data()
+{
+    QTest::addColumn<QString>("loopLimit");
+    QTest::newRow("at the count") << "1";
+    QTest::newRow("below the count") << "0";
+}
+
+void TestRouting::okWithLimitReachedStopsAtTheNextStep()
+{
+    QFETCH(QString, loopLimit);
+
+    CyclomatFixture f;
+    StartRunning(f);
+    modals.DriveForm([&](TForm& form) {
+        TCyclomatDlg& d = DialogOf(form);
+        d.EditLoopLimit()->SetText(loopLimit);
+        d.OKBtn()->PerformClick();
+    });
+    RightClick(f.iterLabel);
+
+    // The loop resumes; the limit is checked at its next step, which sends no click.
+    QCOMPARE(f.IterCaption(), QStringLiteral("Stop "));
+    QVERIFY(f.timer->Enabled());
+    QVERIFY(f.log.isEmpty());
+    QVERIFY(f.timer->DeliverTick());
+    QCOMPARE(f.log, QStringList{"stop"});
+    QCOMPARE(f.IterCaption(), QStringLiteral("Start "));
+    QCOMPARE(f.Count(), QStringLiteral("1"));
+    QCOMPARE(f.ColorName(), QStringLiteral("red"));
+}
+
+void TestRouting::okWithIntervalZeroKeepsRunningWithoutTicks()
+{
+    CyclomatFixture f;
+    StartRunning(f);
+    modals.DriveForm([](TForm& form) {
+        TCyclomatDlg& d = DialogOf(form);
+        d.EditInterval()->SetText("0");
+        d.OKBtn()->PerformClick();
+    });
+    RightClick(f.iterLabel);
+
+    QCOMPARE(f.cyclomat->GetInterval(), quint16(0));
+    QCOMPARE(f.IterCaption(), QStringLiteral("Stop "));
+    QVERIFY(!f.timer->DeliverTick());
+    QCOMPARE(f.Count(), QStringLiteral("1"));
+}
+
+void TestRouting::dialogCaptionNamesTheComponent_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("named") << "Cyclomat1"
+                           << "Cyclomat1 properties";
+    QTest::newRow("unnamed") << ""
+                             << "Cyclomat properties";
+}
+
+void TestRouting::dialogCaptionNamesTheComponent()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+
+    CyclomatFixture f;
+    f.cyclomat->SetName(name);
+    modals.DriveForm([&](TForm& form) {
+        QCOMPARE(form.Caption(), caption);
+        DialogOf(form).CancelBtn()->PerformClick();
+    });
+    RightClick(f.iterLabel);
+}
+
+void TestRouting::ctrlRightClickTogglesThePanel_data()
+{
+    QTest::addColumn<QString>("child");
+    QTest::newRow("inner button") << "Button";
+    QTest::newRow("iterator label") << "IterLabel";
+    QTest::newRow("counter label") << "CountLabel";
+}
+
+void TestRouting::ctrlRightClickTogglesThePanel()
+{
+    QFETCH(QString, child);
+
+    CyclomatFixture f;
+    // With Shift held as well it is still a Ctrl+right-click; no dialog opens.
+    RightClick(f.cyclomat->findChild<TControl*>(child), Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!f.cyclomat->IterVisible());
+    QCOMPARE(f.cyclomat->Height(), 33);
+    QVERIFY(!f.log.join(' ').contains("down"));
+
+    // The button is still there to bring the panel back.
+    RightClick(f.button, Qt::ControlModifier);
+    QVERIFY(f.cyclomat->IterVisible());
+    QCOMPARE(f.cyclomat->Height(), 51);
+}
+
+void TestRouting::plainRightClickOnTheButtonIsPassedOn()
+{
+    CyclomatFixture f;
+    QTest::mouseClick(f.button->Widget(), Qt::RightButton, Qt::NoModifier, QPoint(5, 6));
+    // In the component's coordinates: the button sits 18 pixels down. It is no click.
+    QCOMPARE(f.log, (QStringList{"down 5,24", "up 5,24"}));
+    QCOMPARE(f.Count(), QStringLiteral("0"));
+    QVERIFY(f.cyclomat->IterVisible());
+}
+
+void TestRouting::labelsPassNoOtherPressOn()
+{
+    CyclomatFixture f;
+    for (TLabel* label : {f.iterLabel, f.countLabel})
+        QTest::mouseClick(label->Widget(), Qt::MiddleButton, Qt::NoModifier, QPoint(2, 2));
+    QVERIFY(f.log.isEmpty());
+}
+
+void TestRouting::mouseMovesAreTranslated_data()
+{
+    QTest::addColumn<QString>("child");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("inner button") << "Button" << QPoint(3, 22);
+    // Both labels report in the iterator label's place, inside the panel's frame.
+    QTest::newRow("iterator label") << "IterLabel" << QPoint(4, 5);
+    QTest::newRow("counter label") << "CountLabel" << QPoint(4, 5);
+}
+
+void TestRouting::mouseMovesAreTranslated()
+{
+    QFETCH(QString, child);
+    QFETCH(QPoint, expected);
+
+    CyclomatFixture f;
+    QList<QPoint> moves;
+    f.cyclomat->OnMouseMove = [&](TObject* sender, TShiftState, int x, int y) {
+        QCOMPARE(sender, f.cyclomat);
+        moves << QPoint(x, y);
+    };
+    QWidget* widget = f.cyclomat->findChild<TControl*>(child)->Widget();
+    const QPointF at(3, 4);
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QCOMPARE(moves, QList<QPoint>{expected});
+}
+
+QTEST_MAIN(TestRouting)
+#include "tst_routing.moc"
