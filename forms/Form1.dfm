@@ -1,9 +1,9 @@
 object Form1: TForm1
   Left = 192
   Top = 72
-  Width = 592
-  Height = 412
   Caption = 'Cyclomat Demo'
+  ClientHeight = 412
+  ClientWidth = 592
   Font.Color = clWindowText
   Font.Height = -11
   Font.Name = 'MS Sans Serif'
@@ -138,6 +138,7 @@ object Form1: TForm1
     Font.Style = []
     ParentFont = False
     ShowHint = True
+    ParentShowHint = False
     TabOrder = 1
     OnIterEvent = Cyclomat1IterEvent
     OnClick = Cyclomat1Click
@@ -182,6 +183,7 @@ object Form1: TForm1
     Font.Style = []
     ParentFont = False
     ShowHint = True
+    ParentShowHint = False
     TabOrder = 3
     OnIterEvent = Cyclomat2IterEvent
     OnClick = Cyclomat2Click

@@ -6,6 +6,7 @@
 // lines: what lies behind it shows through.
 class TBevel : public TControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Shape", "bsBox")
     Q_CLASSINFO("Default:Style", "bsLowered")
     Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)

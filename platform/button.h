@@ -6,6 +6,10 @@
 // keyboard, or the default and cancel keys of its form.
 class TButton : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:Cancel", "False")
+    Q_CLASSINFO("Default:Default", "False")
+    Q_CLASSINFO("Default:ModalResult", "0")
+    Q_CLASSINFO("Default:TabStop", "True")
     Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)

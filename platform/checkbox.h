@@ -6,6 +6,7 @@
 // or the program set Checked.
 class TCheckBox : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:TabStop", "True")
     Q_CLASSINFO("Default:Checked", "False")
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)

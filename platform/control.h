@@ -14,6 +14,14 @@ class QMouseEvent;
 class QPainter;
 class TWinControl;
 
+// Drag and drop: the handlers a control publishes. The toolkit's own drag and drop is not routed
+// to them, so they are stored and restored but not raised.
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TDragDropEvent = TEvent<TObject*, TObject*, int, int>; // also the type of OnEndDrag
+using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
+Q_DECLARE_METATYPE(TDragDropEvent)
+Q_DECLARE_METATYPE(TDragOverEvent)
+
 // A visual control: bounds in its parent's client area, alignment, visibility, enabled state,
 // caption, colour, font, hint and cursor, and the mouse events. It draws through a Qt widget of
 // its own, which reports the toolkit's events back to the control; each report is one message,
@@ -118,6 +126,9 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TDragDropEvent OnDragDrop;
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnEndDrag;
 
 protected:
     // Builds the control's own widget, a ControlWidget that reports to the control.

@@ -6,6 +6,9 @@
 // the character or clear it to discard it.
 class TEdit : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:Color", "clWindow")
+    Q_CLASSINFO("Default:ParentColor", "False")
+    Q_CLASSINFO("Default:TabStop", "True")
     Q_CLASSINFO("Default:ReadOnly", "False")
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)

@@ -51,6 +51,15 @@ bool TFont::SameAs(const TFont& other) const
 
 QFont TFont::ToQFont() const
 {
+    // Forms name the old desktop's sans-serif faces; the nearest by width here is Liberation Sans.
+    static const bool substituted = [] {
+        for (const char* face : {"MS Sans Serif", "Arial"})
+            QFont::insertSubstitutions(QString::fromLatin1(face),
+                                       {QStringLiteral("Liberation Sans"),
+                                        QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
     QFont font(name_);
     // A positive height counts the whole cell; the character itself is about four fifths of it.
     font.setPixelSize(qMax(1, height_ < 0 ? -height_ : height_ * 4 / 5));

@@ -177,6 +177,9 @@ void TForm::Show()
         Widget()->showMinimized();
         break;
     case wsMaximized:
+        // Fill the screen even where no window manager does it for us.
+        if (const QScreen* screen = Widget()->screen())
+            Widget()->setGeometry(screen->availableGeometry());
         Widget()->showMaximized();
         break;
     }

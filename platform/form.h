@@ -18,6 +18,13 @@ Q_DECLARE_METATYPE(TCloseEvent)
 // and Escape its cancel button.
 class TForm : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Stored:Width", "False")
+    Q_CLASSINFO("Stored:Height", "False")
+    Q_CLASSINFO("Default:BorderIcons", "[biSystemMenu, biMinimize, biMaximize]")
+    Q_CLASSINFO("Default:BorderStyle", "bsSizeable")
+    Q_CLASSINFO("Default:Color", "clBtnFace")
+    Q_CLASSINFO("Default:Position", "poDesigned")
+    Q_CLASSINFO("Default:WindowState", "wsNormal")
     Q_PROPERTY(TWinControl* ActiveControl READ ActiveControl WRITE SetActiveControl)
     Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
     Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)

@@ -127,8 +127,8 @@ private:
             digits += Take();
         token.text += digits;
         if (!AtEnd() && (Peek().isLetterOrNumber() || Peek() == QLatin1Char('.')))
-            Fail(at_, QStringLiteral("Expected a whole number, found '%1'")
-                          .arg(token.text + Peek()));
+            Fail(at_,
+                 QStringLiteral("Expected a whole number, found '%1'").arg(token.text + Peek()));
         bool ok = false;
         const quint64 magnitude = digits.toULongLong(&ok, hex ? 16 : 10);
         if (!ok || magnitude > quint64(std::numeric_limits<qint64>::max()))
@@ -267,8 +267,9 @@ private:
     QString ExpectIdentifier(const char* what)
     {
         if (token_.type != TokenType::Identifier)
-            Fail(token_.at, QStringLiteral("Expected %1, found %2")
-                                .arg(QLatin1String(what), Describe(token_)));
+            Fail(
+                token_.at,
+                QStringLiteral("Expected %1, found %2").arg(QLatin1String(what), Describe(token_)));
         QString name = token_.text;
         Advance();
         return name;
@@ -289,9 +290,8 @@ private:
         root_.SetName(name);
         ReadBody(root_, header);
         if (token_.type != TokenType::End)
-            Fail(token_.at,
-                 QStringLiteral("Expected end of text after the root object, found %1")
-                     .arg(Describe(token_)));
+            Fail(token_.at, QStringLiteral("Expected end of text after the root object, found %1")
+                                .arg(Describe(token_)));
         ResolveReferences();
     }
 
@@ -381,8 +381,8 @@ private:
             while (IsSymbol('+')) {
                 Advance();
                 if (token_.type != TokenType::String)
-                    Fail(token_.at,
-                         QStringLiteral("Expected a string after '+', found %1").arg(Describe(token_)));
+                    Fail(token_.at, QStringLiteral("Expected a string after '+', found %1")
+                                        .arg(Describe(token_)));
                 value.token.text += token_.text;
                 Advance();
             }
@@ -409,10 +409,10 @@ private:
             if (commas && !value.elements.isEmpty())
                 ExpectSymbol(',');
             if (token_.type != type)
-                Fail(token_.at, QStringLiteral("Expected %1 or '%2', found %3")
-                                    .arg(commas ? QStringLiteral("an identifier")
-                                                : QStringLiteral("a string"),
-                                         QChar(close), Describe(token_)));
+                Fail(token_.at,
+                     QStringLiteral("Expected %1 or '%2', found %3")
+                         .arg(commas ? QStringLiteral("an identifier") : QStringLiteral("a string"),
+                              QChar(close), Describe(token_)));
             value.elements << token_;
             Advance();
         }
@@ -420,8 +420,7 @@ private:
         return value;
     }
 
-    void SetProperty(TComponent& object, const QStringList& path, const Value& value,
-                     Position at)
+    void SetProperty(TComponent& object, const QStringList& path, const Value& value, Position at)
     {
         QObject* target = &object;
         for (qsizetype i = 0;; ++i) {
@@ -432,8 +431,8 @@ private:
                                   ? -1
                                   : meta->indexOfProperty(path[i].toLatin1().constData());
             if (index < 0)
-                Fail(at, QStringLiteral("Unknown property '%1' of class %2")
-                             .arg(pathSoFar, className));
+                Fail(at,
+                     QStringLiteral("Unknown property '%1' of class %2").arg(pathSoFar, className));
             const QMetaProperty property = meta->property(index);
             const ValueKind kind = KindOf(property);
             if (i + 1 < path.size()) {
@@ -532,8 +531,9 @@ private:
     [[noreturn]] static void Wrong(const Token& token, const QString& subject,
                                    const QString& expected)
     {
-        Fail(token.at, QStringLiteral("Expected %1 for %2, found %3")
-                           .arg(expected, subject, Describe(token)));
+        Fail(
+            token.at,
+            QStringLiteral("Expected %1 for %2, found %3").arg(expected, subject, Describe(token)));
     }
 
     static QString Identifier(const Value& value, const QString& subject,
@@ -591,8 +591,8 @@ private:
         Fail(value.token.at,
              named ? QStringLiteral("Method %1 of class %2 does not match the handler type %3 of "
                                     "%4")
-                         .arg(name, QLatin1String(meta->className()),
-                              QLatin1String(type.name()), subject)
+                         .arg(name, QLatin1String(meta->className()), QLatin1String(type.name()),
+                              subject)
                    : QStringLiteral("Unknown method %1 of class %2 for %3")
                          .arg(name, QLatin1String(meta->className()), subject));
     }
@@ -600,9 +600,9 @@ private:
     void ResolveReferences()
     {
         for (const Fixup& fixup : fixups_) {
-            const QString subject = QStringLiteral("property '%1' of %2")
-                                        .arg(QLatin1String(fixup.property.name()),
-                                             fixup.target->objectName());
+            const QString subject =
+                QStringLiteral("property '%1' of %2")
+                    .arg(QLatin1String(fixup.property.name()), fixup.target->objectName());
             TComponent* component =
                 fixup.name == root_.Name() ? &root_ : root_.FindComponent(fixup.name);
             if (!component)
@@ -610,10 +610,10 @@ private:
                      QStringLiteral("Unknown component '%1' for %2").arg(fixup.name, subject));
             const QMetaObject* wanted = fixup.property.metaType().metaObject();
             if (!component->metaObject()->inherits(wanted))
-                Fail(fixup.at, QStringLiteral("Component '%1' is a %2, not a %3, for %4")
-                                   .arg(fixup.name,
-                                        QLatin1String(component->metaObject()->className()),
-                                        QLatin1String(wanted->className()), subject));
+                Fail(fixup.at,
+                     QStringLiteral("Component '%1' is a %2, not a %3, for %4")
+                         .arg(fixup.name, QLatin1String(component->metaObject()->className()),
+                              QLatin1String(wanted->className()), subject));
             fixup.property.write(fixup.target, MakePointer(fixup.property.metaType(), component));
         }
     }

@@ -46,6 +46,8 @@ void RegisterPlatform()
     RegisterEventType<TKeyEvent>();
     RegisterEventType<TKeyPressEvent>();
     RegisterEventType<TCloseEvent>();
+    RegisterEventType<TDragDropEvent>();
+    RegisterEventType<TDragOverEvent>();
 }
 
 Registry& Storage()

@@ -76,8 +76,8 @@ template <class T> T& FindRequired(const TComponent& root, const QString& name)
     if (T* typed = qobject_cast<T*>(found))
         return *typed;
     throw EReadError(found ? QStringLiteral("Component %1 of %2 is a %3, not a %4")
-                                 .arg(name, root.Name(), QLatin1String(found->metaObject()->className()),
+                                 .arg(name, root.Name(),
+                                      QLatin1String(found->metaObject()->className()),
                                       QLatin1String(T::staticMetaObject.className()))
-                           : QStringLiteral("Component %1 not found in %2")
-                                 .arg(name, root.Name()));
+                           : QStringLiteral("Component %1 not found in %2").arg(name, root.Name()));
 }

@@ -60,9 +60,9 @@ public:
 private:
     void WriteObject(const TComponent& object, int depth)
     {
-        out_ += Indent(depth) + QStringLiteral("object %1: %2\n")
-                                    .arg(object.Name(),
-                                         QLatin1String(object.metaObject()->className()));
+        out_ += Indent(depth) +
+                QStringLiteral("object %1: %2\n")
+                    .arg(object.Name(), QLatin1String(object.metaObject()->className()));
         WriteProperties(object, QString(), depth + 1);
         for (TComponent* child : root_.Components())
             if (IsChildOf(*child, object))
@@ -124,7 +124,7 @@ private:
     }
 
     // The class's storage rules: "Stored:<Property>" = "<Other>=<Value>" stores the property
-    // only while the other property has that value; "Default:<Property>" = "<Value>" leaves out
+    // only while the other property has that value, and "False" never; "Default:<Property>" = "<Value>" leaves out
     // the property while it has that value.
     static bool IsStored(const QObject& object, const QMetaProperty& property)
     {
@@ -133,9 +133,12 @@ private:
         const int condition = meta->indexOfClassInfo("Stored:" + name);
         if (condition >= 0) {
             const QString rule = QLatin1String(meta->classInfo(condition).value());
+            if (rule == QLatin1String("False"))
+                return false;
             const QString other = rule.section(QLatin1Char('='), 0, 0);
             const int index = meta->indexOfProperty(other.toLatin1().constData());
-            if (index >= 0 && FormatOf(object, meta->property(index)) != rule.section(QLatin1Char('='), 1))
+            if (index >= 0 &&
+                FormatOf(object, meta->property(index)) != rule.section(QLatin1Char('='), 1))
                 return false;
         }
         const int byDefault = meta->indexOfClassInfo("Default:" + name);
@@ -159,9 +162,10 @@ private:
         case ValueKind::Color: {
             const TColor color = value.value<TColor>();
             const QString name = ColorName(color);
-            return !name.isEmpty()
-                       ? name
-                       : QStringLiteral("$%1").arg(quint32(color.value), 8, 16, QLatin1Char('0')).toUpper();
+            return !name.isEmpty() ? name
+                                   : QStringLiteral("$%1")
+                                         .arg(quint32(color.value), 8, 16, QLatin1Char('0'))
+                                         .toUpper();
         }
         case ValueKind::String:
             return QuotedString(value.toString());

@@ -30,6 +30,9 @@ private:
 // the picture leaves room, or is transparent, what lies behind the control shows through.
 class TImage : public TControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:Align", "alNone")
+    Q_CLASSINFO("Default:Center", "False")
+    Q_CLASSINFO("Default:Stretch", "False")
     Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)

@@ -6,6 +6,10 @@
 // size that follows its text and font.
 class TLabel : public TControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:Align", "alNone")
+    Q_CLASSINFO("Default:Alignment", "taLeftJustify")
+    Q_CLASSINFO("Default:AutoSize", "True")
+    Q_CLASSINFO("Default:Transparent", "False")
     Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(Platform::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)

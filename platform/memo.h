@@ -9,6 +9,12 @@
 // at once.
 class TMemo : public TWinControl {
     Q_OBJECT
+    Q_CLASSINFO("Default:Align", "alNone")
+    Q_CLASSINFO("Default:Color", "clWindow")
+    Q_CLASSINFO("Default:ParentColor", "False")
+    Q_CLASSINFO("Default:ReadOnly", "False")
+    Q_CLASSINFO("Default:ScrollBars", "ssNone")
+    Q_CLASSINFO("Default:TabStop", "True")
     Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)

@@ -32,6 +32,13 @@ private:
 // The panel as forms place it, with its published properties.
 class TPanel : public TCustomPanel {
     Q_OBJECT
+    Q_CLASSINFO("Default:Align", "alNone")
+    Q_CLASSINFO("Default:BevelInner", "bvNone")
+    Q_CLASSINFO("Default:BevelOuter", "bvRaised")
+    Q_CLASSINFO("Default:BevelWidth", "1")
+    Q_CLASSINFO("Default:Color", "clBtnFace")
+    Q_CLASSINFO("Default:ParentColor", "False")
+    Q_CLASSINFO("Default:TabStop", "False")
     Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(Platform::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
     Q_PROPERTY(Platform::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)

@@ -1,6 +1,7 @@
 // The demo's main form: start-up, the readme and its connector lines, the reset button, the
 // story of the rabbit and the fox, and the walk through the Windows directory's *.ini files.
 
+#include "component/cyclomatdlg.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
 #include "platform/bitbtn.h"
@@ -19,7 +20,31 @@
 #include <QTest>
 #include <memory>
 
+using FormFactory = std::function<TForm*()>;
+Q_DECLARE_METATYPE(FormFactory)
+
 namespace {
+
+// Auto-sized labels measure their captions in this desktop's fonts, so their size is the one
+// thing that a definition does not carry over exactly.
+QString WithoutLabelSizes(const QString& definition)
+{
+    QStringList kept;
+    QStringList classes;
+    for (const QString& line : definition.split(QLatin1Char('\n'))) {
+        const QString item = line.trimmed();
+        if (item.startsWith(QLatin1String("object ")))
+            classes << item.section(QLatin1String(": "), 1);
+        else if (item == QLatin1String("end"))
+            classes.removeLast();
+        else if (!classes.isEmpty() && classes.last() == QLatin1String("TLabel") &&
+                 (item.startsWith(QLatin1String("Width = ")) ||
+                  item.startsWith(QLatin1String("Height = "))))
+            continue;
+        kept << line;
+    }
+    return kept.join(QLatin1Char('\n'));
+}
 
 // The parts of a component that a user clicks and watches.
 struct CyclomatParts {
@@ -55,6 +80,8 @@ private slots:
     void init();
     void cleanup();
 
+    void definitionsWriteBackAsTheyStand_data();
+    void definitionsWriteBackAsTheyStand();
     void startsWithReadmeHiddenAndNoLines();
     void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
     void initialStateStopsBothLoopsAndRestoresBothExamples();
@@ -399,6 +426,38 @@ void TestDemo::initialStateRestartsTheWalk()
     files->button->SendClick();
 
     QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+}
+
+void TestDemo::definitionsWriteBackAsTheyStand_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<FormFactory>("create");
+    QTest::newRow("main form") << ":/forms/Form1.dfm" << FormFactory([] {
+        auto* form = new TForm1(nullptr);
+        // Created, the form names its readme button after the readme's state.
+        FindRequired<TBitBtn>(*form, QStringLiteral("BitBtnReadme"))
+            .SetCaption(QStringLiteral("Show Readme"));
+        return form;
+    });
+    QTest::newRow("about box") << ":/forms/AboutBox.dfm"
+                               << FormFactory([] { return new TAboutBox(nullptr); });
+    QTest::newRow("property dialog")
+        << ":/forms/CyclomatDlg.dfm" << FormFactory([] { return new TCyclomatDlg(nullptr); });
+}
+
+// A form read from its definition and written out again gives the definition back: nothing is
+// lost, and nothing is stored that the definition leaves to the defaults.
+void TestDemo::definitionsWriteBackAsTheyStand()
+{
+    QFETCH(QString, resource);
+    QFETCH(FormFactory, create);
+    QFile file(resource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString stored = QString::fromUtf8(file.readAll());
+
+    std::unique_ptr<TForm> form(create());
+
+    QCOMPARE(WithoutLabelSizes(WriteComponent(*form)), WithoutLabelSizes(stored));
 }
 
 QTEST_MAIN(TestDemo)

@@ -161,13 +161,13 @@ void TestFormStream::valuesRoundTrip_data()
     QTest::newRow("control characters")
         << "Text = 'one'#13#10'two'#9" << QString() << QByteArray("Text")
         << QVariant(QStringLiteral("one\r\ntwo\t"));
-    QTest::newRow("continued string")
-        << "Text = 'first half, ' +\n  'second half'" << "Text = 'first half, second half'"
-        << QByteArray("Text") << QVariant(QStringLiteral("first half, second half"));
+    QTest::newRow("continued string") << "Text = 'first half, ' +\n  'second half'"
+                                      << "Text = 'first half, second half'" << QByteArray("Text")
+                                      << QVariant(QStringLiteral("first half, second half"));
     QTest::newRow("lines with empty ones")
         << "Lines = (\n  'first '\n  ''\n  'it''s'\n  '')" << QString() << QByteArray("Lines")
-        << QVariant(QStringList{QStringLiteral("first "), QString(), QStringLiteral("it's"),
-                                QString()});
+        << QVariant(
+               QStringList{QStringLiteral("first "), QString(), QStringLiteral("it's"), QString()});
     QByteArray bytes;
     for (int i = 0; i < 40; ++i)
         bytes += char(i * 7);
@@ -182,14 +182,15 @@ void TestFormStream::valuesRoundTrip_data()
                                      << QVariant::fromValue(qint16(-32768));
     QTest::newRow("largest word") << "Word = 65535" << QString() << QByteArray("Word")
                                   << QVariant::fromValue(quint16(65535));
-    QTest::newRow("hexadecimal integer") << "Number = -$10" << "Number = -16"
-                                         << QByteArray("Number") << QVariant(-16);
+    QTest::newRow("hexadecimal integer") << "Number = -$10"
+                                         << "Number = -16" << QByteArray("Number") << QVariant(-16);
     QTest::newRow("colour by name") << "Color = clBtnFace" << QString() << QByteArray("Color")
                                     << QVariant::fromValue(clBtnFace);
     QTest::newRow("colour by number") << "Color = $00123456" << QString() << QByteArray("Color")
                                       << QVariant::fromValue(TColor{0x123456});
-    QTest::newRow("decimal colour") << "Color = 255" << "Color = clRed" << QByteArray("Color")
-                                    << QVariant::fromValue(clRed);
+    QTest::newRow("decimal colour")
+        << "Color = 255"
+        << "Color = clRed" << QByteArray("Color") << QVariant::fromValue(clRed);
     QTest::newRow("enumeration") << "Align = alClient" << QString() << QByteArray("Align")
                                  << QVariant::fromValue(alClient);
     const QString font = QStringLiteral("Flag = True\nFont.Color = clWindowText\n"
@@ -197,11 +198,11 @@ void TestFormStream::valuesRoundTrip_data()
     QTest::newRow("set") << font + "Font.Style = [fsBold, fsUnderline]" << QString()
                          << QByteArray("Font.Style")
                          << QVariant::fromValue(TFontStyles(fsBold | fsUnderline));
-    QTest::newRow("empty set") << font + "Font.Style = []" << QString()
-                               << QByteArray("Font.Style") << QVariant::fromValue(TFontStyles());
+    QTest::newRow("empty set") << font + "Font.Style = []" << QString() << QByteArray("Font.Style")
+                               << QVariant::fromValue(TFontStyles());
     QTest::newRow("defaults are left out")
-        << "Number = 0\nFlag = False\nText = ''\nLines = ()\nAlign = alNone" << ""
-        << QByteArray("Number") << QVariant(0);
+        << "Number = 0\nFlag = False\nText = ''\nLines = ()\nAlign = alNone"
+        << "" << QByteArray("Number") << QVariant(0);
 }
 
 void TestFormStream::valuesRoundTrip()
@@ -226,7 +227,8 @@ void TestFormStream::valuesRoundTrip()
     QString block = QStringLiteral("object Sample1: TSample\n");
     for (const QString& line : written.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         block += QStringLiteral("  ") + line + QLatin1Char('\n');
-    QCOMPARE(BlockOf(WriteComponent(form), QStringLiteral("Sample1")), block + QLatin1String("end"));
+    QCOMPARE(BlockOf(WriteComponent(form), QStringLiteral("Sample1")),
+             block + QLatin1String("end"));
 }
 
 void TestFormStream::handlersAndReferences()
@@ -280,8 +282,9 @@ void TestFormStream::objectsNestByParentAndLoadChildrenFirst()
     QCOMPARE(inner.Parent(), &outer);
     QCOMPARE(button.Parent(), &outer);
     QCOMPARE(label.Parent(), &form);
-    for (TComponent* component : {static_cast<TComponent*>(&outer), static_cast<TComponent*>(&inner),
-                                  static_cast<TComponent*>(&button)})
+    for (TComponent* component :
+         {static_cast<TComponent*>(&outer), static_cast<TComponent*>(&inner),
+          static_cast<TComponent*>(&button)})
         QCOMPARE(component->Owner(), &form);
     QCOMPARE(button.Caption(), QStringLiteral("OK"));
     QCOMPARE(form.ActiveControl(), &button);
@@ -361,8 +364,7 @@ void TestFormStream::brokenDefinitions_data()
         << sample("Buddy = Sample9")
         << "line 3, column 13: Unknown component 'Sample9' for property 'Buddy' of Sample1";
     QTest::newRow("unterminated string")
-        << sample("Text = 'no end\n    Number = 1")
-        << "line 3, column 12: Unterminated string";
+        << sample("Text = 'no end\n    Number = 1") << "line 3, column 12: Unterminated string";
     QTest::newRow("unterminated block")
         << "object TestForm: TTestForm\n  object Sample1: TSample\n    Number = 1\nend\n"
         << "line 5, column 1: Expected 'end' of object TestForm (line 1), found end of text";

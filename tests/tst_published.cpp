@@ -26,6 +26,8 @@ public slots:
     void IterEvent(TObject*, TIterState) {}
     void Mouse(TObject*, TMouseButton, TShiftState, int, int) {}
     void MouseMove(TObject*, TShiftState, int, int) {}
+    void DragDrop(TObject*, TObject*, int, int) {}
+    void DragOver(TObject*, TObject*, int, int, TDragState, bool&) {}
     void Key(TObject*, quint16&, TShiftState) {}
     void KeyPress(TObject*, char&) {}
 };
@@ -141,6 +143,9 @@ void TestPublished::everyPropertyRoundTrips()
         "  OnMouseDown = Mouse",
         "  OnMouseUp = Mouse",
         "  OnMouseMove = MouseMove",
+        "  OnDragDrop = DragDrop",
+        "  OnDragOver = DragOver",
+        "  OnEndDrag = DragDrop",
         "  OnKeyDown = Key",
         "  OnKeyUp = Key",
         "  OnKeyPress = KeyPress",
@@ -185,22 +190,29 @@ void TestPublished::storedOrderOfADemoComponent()
     for (const QString& line : BlockOf(WriteComponent(form), QStringLiteral("Cyclomat1")))
         if (line.contains(QLatin1String(" = ")))
             names << line.trimmed().section(QLatin1Char(' '), 0, 0);
-    QCOMPARE(names,
-             QStringList({"Left",          "Top",           "Width",          "Height",
-                          "Hint",          "Interval",      "LoopLimit",      "IterVisible",
-                          "IterFont.Color", "IterFont.Height", "IterFont.Name", "IterFont.Style",
-                          "IterCountHint", "IterStartHint", "IterShowHint",   "IterHeight",
-                          "Cancel",        "Default",       "TabStop",        "ModalResult",
-                          "Caption",       "Font.Color",    "Font.Height",    "Font.Name",
-                          "Font.Style",    "ParentFont",    "ShowHint",       "ParentShowHint",
-                          "TabOrder",      "OnIterEvent",   "OnClick"}));
+    QCOMPARE(names, QStringList({"Left",           "Top",
+                                 "Width",          "Height",
+                                 "Hint",           "Interval",
+                                 "LoopLimit",      "IterVisible",
+                                 "IterFont.Color", "IterFont.Height",
+                                 "IterFont.Name",  "IterFont.Style",
+                                 "IterCountHint",  "IterStartHint",
+                                 "IterShowHint",   "IterHeight",
+                                 "Cancel",         "Default",
+                                 "TabStop",        "ModalResult",
+                                 "Caption",        "Font.Color",
+                                 "Font.Height",    "Font.Name",
+                                 "Font.Style",     "ParentFont",
+                                 "ShowHint",       "ParentShowHint",
+                                 "TabOrder",       "OnIterEvent",
+                                 "OnClick"}));
 }
 
 void TestPublished::panelPropertiesWhileLoading_data()
 {
     QTest::addColumn<bool>("iterVisible");
     QTest::addColumn<int>("iterHeight");
-    QTest::addColumn<QRect>("button");      // once the loaded component is shown
+    QTest::addColumn<QRect>("button");       // once the loaded component is shown
     QTest::addColumn<QRect>("afterChanges"); // component after IterVisible True, IterHeight 17
 
     QTest::newRow("hidden") << false << 17 << QRect(0, 0, 90, 51) << QRect(20, 82, 90, 69);
@@ -292,9 +304,9 @@ void TestPublished::modalResultClosesAModalForm()
     QFETCH(bool, byLoop);
 
     TTestForm form;
-    form.Read(FormWith(
-        QStringLiteral("    Interval = 500\n    ModalResult = %1\n    OnClick = Notify\n")
-            .arg(modalResult)));
+    form.Read(
+        FormWith(QStringLiteral("    Interval = 500\n    ModalResult = %1\n    OnClick = Notify\n")
+                     .arg(modalResult)));
     auto& cyclomat = FindRequired<TCyclomat>(form, QStringLiteral("Cyclomat1"));
     modals.DriveForm([&](TForm&) {
         if (byLoop)

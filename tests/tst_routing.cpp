@@ -46,6 +46,7 @@ private slots:
     void okAppliesTheNumbers_data();
     void okAppliesTheNumbers();
     void okWithResetCountContinuesFromZero();
+    void countWrapsPastTheLargestValue();
     void okWithLimitReachedStopsAtTheNextStep_data();
     void okWithLimitReachedStopsAtTheNextStep();
     void okWithIntervalZeroKeepsRunningWithoutTicks();
@@ -183,6 +184,25 @@ void TestRouting::okWithResetCountContinuesFromZero()
     QVERIFY(f.timer->Enabled());
     QVERIFY(f.timer->DeliverTick());
     QVERIFY(f.log.contains(QStringLiteral("click 1 yellow")));
+}
+
+void TestRouting::countWrapsPastTheLargestValue()
+{
+    CyclomatFixture f;
+    modals.DriveForm([](TForm& form) {
+        TCyclomatDlg& d = DialogOf(form);
+        d.LabelCountValue()->SetCaption(QStringLiteral("2147483647"));
+        d.OKBtn()->PerformClick();
+    });
+    RightClick(f.iterLabel);
+    QCOMPARE(f.Count(), QStringLiteral("2147483647"));
+    QCOMPARE(f.ColorName(), QStringLiteral("red"));
+
+    CyclomatFixture::ClickWidget(f.button);
+
+    QCOMPARE(f.log, (QStringList{"down 2,20", "click -2147483648 yellow", "up 2,20"}));
+    // Below the limit again.
+    QCOMPARE(f.ColorName(), QStringLiteral("face"));
 }
 
 void TestRouting::okWithLimitReachedStopsAtTheNextStep_data()
