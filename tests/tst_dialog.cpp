@@ -12,14 +12,6 @@
 #include <QTest>
 
 namespace {
-TCyclomatDlg& DialogOf(TForm& form)
-{
-    auto* dialog = qobject_cast<TCyclomatDlg*>(&form);
-    if (!dialog)
-        qFatal("the modal form is not the property dialog");
-    return *dialog;
-}
-
 // A dialog filled as its creator fills it.
 struct FilledDialog {
     FilledDialog(const QString& interval, const QString& loopLimit, const QString& count = "7")
@@ -33,7 +25,7 @@ struct FilledDialog {
 
 void ClickOk(TForm& form)
 {
-    DialogOf(form).OKBtn()->PerformClick();
+    FormAs<TCyclomatDlg>(form).OKBtn()->PerformClick();
 }
 } // namespace
 
@@ -88,7 +80,7 @@ void TestDialog::builtFromItsDefinition()
 
     // Shown, the interval's hint gains its range, and both boxes start unticked.
     modals.DriveForm([](TForm& form) {
-        TCyclomatDlg& shown = DialogOf(form);
+        TCyclomatDlg& shown = FormAs<TCyclomatDlg>(form);
         QCOMPARE(shown.EditInterval()->Hint(),
                  QStringLiteral("Interval property value in milliseconds (0-65535)"));
         QVERIFY(!shown.CheckBox_SetDefault()->Checked());
@@ -132,7 +124,7 @@ void TestDialog::okNormalisesTheInterval()
 
     FilledDialog f("3000", "0042");
     modals.DriveForm([&](TForm& form) {
-        DialogOf(form).EditInterval()->SetText(typed);
+        FormAs<TCyclomatDlg>(form).EditInterval()->SetText(typed);
         ClickOk(form);
     });
     if (!refusal.isEmpty()) {
@@ -143,8 +135,8 @@ void TestDialog::okNormalisesTheInterval()
         // Refused, the dialog stays open with the number that a second OK accepts; the limit
         // was checked all the same.
         modals.DriveForm([](TForm& form) {
-            QCOMPARE(DialogOf(form).EditInterval()->Text(), QStringLiteral("65535"));
-            QCOMPARE(DialogOf(form).EditLoopLimit()->Text(), QStringLiteral("42"));
+            QCOMPARE(FormAs<TCyclomatDlg>(form).EditInterval()->Text(), QStringLiteral("65535"));
+            QCOMPARE(FormAs<TCyclomatDlg>(form).EditLoopLimit()->Text(), QStringLiteral("42"));
             ClickOk(form);
         });
     }
@@ -184,7 +176,7 @@ void TestDialog::okNormalisesTheLoopLimit()
     // Nothing about the limit is ever refused: the first OK closes without a message.
     FilledDialog f("3000", "1000000");
     modals.DriveForm([&](TForm& form) {
-        DialogOf(form).EditLoopLimit()->SetText(typed);
+        FormAs<TCyclomatDlg>(form).EditLoopLimit()->SetText(typed);
         ClickOk(form);
     });
     QCOMPARE(f.dialog.ShowModal(), mrOk);
@@ -205,7 +197,7 @@ void TestDialog::cancelChecksNothing()
 
     FilledDialog f("3000", "1000000");
     modals.DriveForm([&](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         d.EditInterval()->SetText("99999");
         d.EditLoopLimit()->SetText("many");
         if (byEscape) {
@@ -250,7 +242,7 @@ void TestDialog::tickBoxesSaveAndRestore()
 {
     FilledDialog f("3000", "250", "42");
     modals.DriveForm([](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         const auto tick = [](TCheckBox* box) {
             QTest::mouseClick(box->Widget(), Qt::LeftButton, {}, QPoint(6, box->Height() / 2));
         };

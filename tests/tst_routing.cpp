@@ -11,14 +11,6 @@
 #include <QMouseEvent>
 
 namespace {
-TCyclomatDlg& DialogOf(TForm& form)
-{
-    auto* dialog = qobject_cast<TCyclomatDlg*>(&form);
-    if (!dialog)
-        qFatal("the modal form is not the property dialog");
-    return *dialog;
-}
-
 void RightClick(TControl* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::mouseClick(control->Widget(), Qt::RightButton, modifiers, QPoint(2, 2));
@@ -91,7 +83,7 @@ void TestRouting::cancelResumesAndChangesNothing()
     f.cyclomat->SetOnChange([&](TObject*) { ++changes; });
 
     modals.DriveForm([&](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         // Suspended while the dialog is open, and the dialog shows the current numbers.
         QCOMPARE(f.IterCaption(), QStringLiteral("Suspend"));
         QVERIFY(!f.timer->Enabled());
@@ -152,7 +144,7 @@ void TestRouting::okAppliesTheNumbers()
         ++changed;
     });
     modals.DriveForm([&](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         d.EditInterval()->SetText(interval);
         d.EditLoopLimit()->SetText(loopLimit);
         d.OKBtn()->PerformClick();
@@ -173,7 +165,7 @@ void TestRouting::okWithResetCountContinuesFromZero()
     CyclomatFixture f;
     StartRunning(f);
     modals.DriveForm([](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         d.CheckBox_ResetCount()->SetChecked(true);
         d.OKBtn()->PerformClick();
     });
@@ -190,7 +182,7 @@ void TestRouting::countWrapsPastTheLargestValue()
 {
     CyclomatFixture f;
     modals.DriveForm([](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         d.LabelCountValue()->SetCaption(QStringLiteral("2147483647"));
         d.OKBtn()->PerformClick();
     });
@@ -219,7 +211,7 @@ void TestRouting::okWithLimitReachedStopsAtTheNextStep()
     CyclomatFixture f;
     StartRunning(f);
     modals.DriveForm([&](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         d.EditLoopLimit()->SetText(loopLimit);
         d.OKBtn()->PerformClick();
     });
@@ -241,7 +233,7 @@ void TestRouting::okWithIntervalZeroKeepsRunningWithoutTicks()
     CyclomatFixture f;
     StartRunning(f);
     modals.DriveForm([](TForm& form) {
-        TCyclomatDlg& d = DialogOf(form);
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
         d.EditInterval()->SetText("0");
         d.OKBtn()->PerformClick();
     });
@@ -272,7 +264,7 @@ void TestRouting::dialogCaptionNamesTheComponent()
     f.cyclomat->SetName(name);
     modals.DriveForm([&](TForm& form) {
         QCOMPARE(form.Caption(), caption);
-        DialogOf(form).CancelBtn()->PerformClick();
+        FormAs<TCyclomatDlg>(form).CancelBtn()->PerformClick();
     });
     RightClick(f.iterLabel);
 }

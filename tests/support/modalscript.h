@@ -1,12 +1,11 @@
 #pragma once
 
 #include "platform/application.h"
+#include "platform/form.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
-
-class TForm;
 
 // Stands in for the user at every message box and modal form while a test runs. A test queues
 // the answers it expects, in order; anything it did not expect fails the test with a message
@@ -46,3 +45,13 @@ private:
     QList<Box> boxes_;
     TModalSeam* previous_;
 };
+
+// The modal form that a step acts on, as the class the test expects.
+template <class T> T& FormAs(TForm& form)
+{
+    auto* expected = qobject_cast<T*>(&form);
+    if (!expected)
+        qFatal("the modal form is a %s, not a %s", form.metaObject()->className(),
+               T::staticMetaObject.className());
+    return *expected;
+}
