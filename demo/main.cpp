@@ -1,6 +1,7 @@
 #include "about.h"
 #include "mainform.h"
 #include "platform/application.h"
+#include "platform/exception.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,11 +21,18 @@ int main(int argc, char* argv[])
     Application().SetTitle(QStringLiteral("Cyclomat Demo"));
 
     // The first form created is the main form; the about box waits hidden until asked for.
-    const auto mainForm = std::make_unique<TForm1>(nullptr);
-    Form1 = mainForm.get();
-    Application().SetMainForm(Form1);
-    const auto aboutBox = std::make_unique<TAboutBox>(nullptr);
-    AboutBox = aboutBox.get();
+    std::unique_ptr<TForm1> mainForm;
+    std::unique_ptr<TAboutBox> aboutBox;
+    try {
+        mainForm = std::make_unique<TForm1>(nullptr);
+        Form1 = mainForm.get();
+        Application().SetMainForm(Form1);
+        aboutBox = std::make_unique<TAboutBox>(nullptr);
+        AboutBox = aboutBox.get();
+    } catch (const Exception& error) {
+        std::fprintf(stderr, "cyclomat-demo: %s\n", qPrintable(error.Message()));
+        return EXIT_FAILURE;
+    }
 
     Application().Run();
     AboutBox = nullptr;
