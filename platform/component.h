@@ -39,6 +39,8 @@ public:
     void BeginLoading() { loading_ = true; }
     // Ends the loading state and gives the component its Loaded() notification.
     void EndLoading();
+    // Ends the loading state of a definition that could not be read; no Loaded() follows.
+    void CancelLoading() { loading_ = false; }
 
 protected:
     virtual void Loaded() {}

@@ -397,12 +397,14 @@ void TControl::DeliverMouseDown(const QMouseEvent& event)
     const auto button = MouseButtonOf(event.button());
     if (!button)
         return;
-    if (*button == mbLeft)
+    // The second press of a double-click is a mouse-down of its own, not the start of a click.
+    const bool doubleClick = event.type() == QEvent::MouseButtonDblClick;
+    if (*button == mbLeft && !doubleClick)
         leftPressed_ = true;
+    TShiftState shift = ShiftStateOf(event.modifiers(), event.buttons());
+    shift.setFlag(ssDouble, doubleClick);
     const QPoint at = event.position().toPoint();
-    HandleMessage([&] {
-        MouseDown(*button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
-    });
+    HandleMessage([&] { MouseDown(*button, shift, at.x(), at.y()); });
 }
 
 void TControl::DeliverMouseUp(const QMouseEvent& event)
@@ -532,6 +534,18 @@ void TWinControl::SetFocus()
 bool TWinControl::Focused() const
 {
     return Widget() && Widget()->hasFocus();
+}
+
+void TWinControl::ApplyBounds()
+{
+    QWidget* widget = Widget();
+    const QSize before = widget ? widget->size() : QSize();
+    TControl::ApplyBounds();
+    // The toolkit holds back the resize of a hidden widget until it is shown; a window that
+    // exists is told its new size at once all the same, so that it lays out its children now.
+    if (widget && widget->testAttribute(Qt::WA_WState_Created) && !widget->isVisible() &&
+        widget->size() != before)
+        DeliverResize(widget->width(), widget->height());
 }
 
 QRect TWinControl::AlignRect() const

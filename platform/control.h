@@ -223,6 +223,7 @@ public:
 protected:
     TWinControl(TComponent* owner, const WidgetFactory& makeWidget);
 
+    void ApplyBounds() override;
     // The part of the client area that aligned children share.
     virtual QRect AlignRect() const;
     void AlignControls();

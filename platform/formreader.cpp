@@ -231,6 +231,7 @@ public:
             // Nothing of a definition that failed stays in use.
             for (auto it = created_.rbegin(); it != created_.rend(); ++it)
                 delete it->data();
+            root_.CancelLoading();
             throw;
         }
         for (TComponent* component : loadOrder_)

@@ -3,6 +3,7 @@
 #include "exception.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -60,6 +61,9 @@ QString TStrings::Text() const
 
 void TStrings::LoadFromFile(const QString& fileName)
 {
+    // Only a regular file has an end: a pipe or a device would block or never stop giving.
+    if (!QFileInfo(fileName).isFile())
+        throw EInOutError(QStringLiteral("Cannot open \"%1\": not a file").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(

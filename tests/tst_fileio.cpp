@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <sys/stat.h>
 
 class TestFileIo : public QObject {
     Q_OBJECT
@@ -65,6 +66,9 @@ void TestFileIo::initTestCase()
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub.ini")));
     QVERIFY(QFile::link(Path("nowhere"), Path("dangling.ini")));
     QVERIFY(texts.isValid());
+    // Entries that are no files: reading them would block, or never end.
+    QCOMPARE(::mkfifo(QFile::encodeName(TextPath("pipe.ini")).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), TextPath("zero.ini")));
 }
 
 void TestFileIo::searchMatches_data()
@@ -175,22 +179,24 @@ void TestFileIo::loadShowsLinesInTheMemo()
 
 void TestFileIo::unreadableFileRaisesAndKeepsTheLines_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("directory") << "sub.ini";
-    QTest::newRow("vanished") << "gone.ini";
-    QTest::newRow("link that leads nowhere") << "dangling.ini";
+    QTest::addColumn<QString>("path");
+    QTest::newRow("directory") << Path("sub.ini");
+    QTest::newRow("vanished") << Path("gone.ini");
+    QTest::newRow("link that leads nowhere") << Path("dangling.ini");
+    QTest::newRow("named pipe") << TextPath("pipe.ini");
+    QTest::newRow("link to a device") << TextPath("zero.ini");
 }
 
 void TestFileIo::unreadableFileRaisesAndKeepsTheLines()
 {
-    QFETCH(QString, name);
+    QFETCH(QString, path);
     TMemo memo(nullptr);
     memo.Lines()->SetStrings({"previous"});
     try {
-        memo.Lines()->LoadFromFile(Path(name));
+        memo.Lines()->LoadFromFile(path);
         QFAIL("no error raised");
     } catch (const EInOutError& error) {
-        QVERIFY2(error.Message().contains(Path(name)), qPrintable(error.Message()));
+        QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
     }
     QCOMPARE(memo.Lines()->Strings(), QStringList{"previous"});
 }

@@ -5,6 +5,7 @@
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 
+#include <QMouseEvent>
 #include <QTimer>
 
 class TestIteration : public QObject {
@@ -25,6 +26,8 @@ private slots:
     void intervalZeroNeverTicks();
     void loweringTheLimitStopsAtTheNextTick();
     void labelClicksStartStopAndResume();
+    void doubleClickOnThePanelIsOneClick();
+    void resetCountLeavesTheLoopAlone();
     void settersNotifyOnlyOnChange();
 
     void failingOnClickHaltsTheLoop();
@@ -219,12 +222,59 @@ void TestIteration::labelClicksStartStopAndResume()
     QCOMPARE(f.Count(), "1"); // a start resets the count
 }
 
+void TestIteration::doubleClickOnThePanelIsOneClick()
+{
+    CyclomatFixture f;
+    // A double-click arrives as a press and a release, then a double-click press and a release.
+    QWidget* panel = f.iterLabel->Widget();
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 5));
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(60, 5),
+                       panel->mapToGlobal(QPointF(60, 5)), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &second);
+    QTest::mouseRelease(panel, Qt::LeftButton, Qt::NoModifier, QPoint(60, 5));
+    QCOMPARE(f.log.count("start"), 1);
+    QVERIFY(!f.log.contains("stop"));
+    QCOMPARE(f.IterCaption(), "Stop ");
+}
+
+void TestIteration::resetCountLeavesTheLoopAlone()
+{
+    CyclomatFixture f;
+    f.cyclomat->SetLoopLimit(3);
+    f.cyclomat->StartLoop();
+    QVERIFY(f.timer->DeliverTick());
+    f.log.clear();
+
+    f.cyclomat->ResetCount();
+    QVERIFY(f.log.isEmpty());
+    QCOMPARE(f.Count(), "0");
+    QCOMPARE(f.IterCaption(), "Stop ");
+    QCOMPARE(f.ColorName(), "white");
+    QVERIFY(f.timer->Enabled());
+
+    // Idle at the limit, a reset shows at once that the counter is below it again.
+    f.cyclomat->StopLoop();
+    f.cyclomat->SetLoopLimit(0);
+    QCOMPARE(f.ColorName(), "red");
+    f.cyclomat->SetLoopLimit(3);
+    CyclomatFixture::ClickWidget(f.button);
+    CyclomatFixture::ClickWidget(f.button);
+    CyclomatFixture::ClickWidget(f.button);
+    QCOMPARE(f.ColorName(), "red");
+    f.cyclomat->ResetCount();
+    QCOMPARE(f.ColorName(), "face");
+    QCOMPARE(f.IterCaption(), "Start ");
+}
+
 void TestIteration::settersNotifyOnlyOnChange()
 {
     CyclomatFixture f;
     int changes = 0;
+    QString colorSeen;
     f.cyclomat->SetOnChange([&](TObject* sender) {
         QCOMPARE(sender, f.cyclomat);
+        colorSeen = f.ColorName();
         ++changes;
     });
 
@@ -237,7 +287,8 @@ void TestIteration::settersNotifyOnlyOnChange()
     QCOMPARE(f.timer->Interval(), 250);
     f.cyclomat->SetLoopLimit(0);
     QCOMPARE(changes, 2);
-    QCOMPARE(f.ColorName(), "red"); // an idle counter shows at once that the limit is reached
+    // The counter is repainted before OnChange: an idle one shows that the limit is reached.
+    QCOMPARE(colorSeen, "red");
 }
 
 void TestIteration::failingOnClickHaltsTheLoop()
