@@ -56,10 +56,13 @@ protected:
     }
     void keyReleaseEvent(QKeyEvent* event) override
     {
-        if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
+        auto* windowed = dynamic_cast<TWinControl*>(&control_);
+        if (!windowed)
+            Base::keyReleaseEvent(event);
+        else if (Base::hasFocus())
             windowed->DeliverKeyUp(*event, [this](QKeyEvent* e) { Base::keyReleaseEvent(e); });
         else
-            Base::keyReleaseEvent(event);
+            event->ignore(); // the focused control has had it already
     }
     void resizeEvent(QResizeEvent* event) override
     {

@@ -401,8 +401,9 @@ void TestFormStream::brokenDefinitions()
                  qPrintable(error.Message()));
         QVERIFY2(error.Message().contains(message), qPrintable(error.Message()));
     }
-    // Nothing that was created for the failed definition stays.
+    // Nothing that was created for the failed definition stays, and the form acts as one again.
     QVERIFY(form.Components().isEmpty());
+    QVERIFY(!form.Loading());
 }
 
 void TestFormStream::missingResource()

@@ -24,6 +24,7 @@ private slots:
     void iterHeight_data();
     void iterHeight();
     void resizeRelaysOut();
+    void hiddenComponentStillLaysOut();
     void hints_data();
     void hints();
     void enabledPassesToChildren();
@@ -134,6 +135,20 @@ void TestLayout::resizeRelaysOut()
     QCOMPARE(BoundsOf(f.iterLabel), QRect(1, 1, 148, 17));
     QCOMPARE(BoundsOf(f.button), QRect(0, 18, 150, 52));
     QCOMPARE(f.countLabel->Height(), 16);
+}
+
+void TestLayout::hiddenComponentStillLaysOut()
+{
+    // A hidden component keeps its children in place, so that growing and shrinking work from
+    // where they really are.
+    CyclomatFixture f;
+    f.cyclomat->Hide();
+    f.cyclomat->SetIterHeight(25);
+    QCOMPARE(BoundsOf(f.button), QRect(0, 26, 90, 33));
+
+    f.cyclomat->SetIterVisible(false);
+    QCOMPARE(f.cyclomat->Top(), 118);
+    QCOMPARE(f.cyclomat->Height(), 33);
 }
 
 void TestLayout::hints_data()

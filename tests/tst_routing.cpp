@@ -8,6 +8,7 @@
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -49,6 +50,7 @@ private slots:
     void ctrlRightClickTogglesThePanel();
     void plainRightClickOnTheButtonIsPassedOn();
     void labelsPassNoOtherPressOn();
+    void keysReachTheComponentWithTheButtonsKey();
     void mouseMovesAreTranslated_data();
     void mouseMovesAreTranslated();
 
@@ -310,6 +312,39 @@ void TestRouting::labelsPassNoOtherPressOn()
     for (TLabel* label : {f.iterLabel, f.countLabel})
         QTest::mouseClick(label->Widget(), Qt::MiddleButton, Qt::NoModifier, QPoint(2, 2));
     QVERIFY(f.log.isEmpty());
+}
+
+void TestRouting::keysReachTheComponentWithTheButtonsKey()
+{
+    CyclomatFixture f;
+    QApplication::setActiveWindow(f.form->Widget());
+    QVERIFY(QTest::qWaitForWindowActive(f.form->Widget()));
+    f.button->SetFocus();
+    QTRY_VERIFY(f.button->Focused());
+    QStringList keys;
+    bool discard = true;
+    f.cyclomat->OnKeyDown = [&](TObject* sender, quint16& key, TShiftState) {
+        QCOMPARE(sender, f.cyclomat);
+        keys << QStringLiteral("down %1").arg(key);
+    };
+    f.cyclomat->OnKeyPress = [&](TObject* sender, char& key) {
+        QCOMPARE(sender, f.cyclomat);
+        keys << QStringLiteral("press %1").arg(int(key));
+        if (discard)
+            key = 0;
+    };
+    f.cyclomat->OnKeyUp = [&](TObject*, quint16& key, TShiftState) {
+        keys << QStringLiteral("up %1").arg(key);
+    };
+
+    // The component's handler clears the blank: the button never sees it, and does not click.
+    QTest::keyClick(f.button->Widget(), Qt::Key_Space);
+    QCOMPARE(keys, (QStringList{"down 32", "press 32", "up 32"}));
+    QCOMPARE(f.Count(), QStringLiteral("0"));
+
+    discard = false;
+    QTest::keyClick(f.button->Widget(), Qt::Key_Space);
+    QCOMPARE(f.Count(), QStringLiteral("1"));
 }
 
 void TestRouting::mouseMovesAreTranslated_data()
