@@ -97,6 +97,7 @@ object AboutBox: TAboutBox
       Top = 128
       Width = 209
       Height = 20
+      Ctl3D = False
       Font.Color = clBlack
       Font.Height = -11
       Font.Name = 'MS Sans Serif'

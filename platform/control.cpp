@@ -3,6 +3,7 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -676,21 +677,50 @@ void TWinControl::DeliverKeyDown(const QKeyEvent& event,
             if (key == 0)
                 return;
         }
-        const QString text = event.text();
-        if (text.size() == 1 && text[0].unicode() < 0x100) {
-            const char typed = char(text[0].unicode());
-            char changed = typed;
-            KeyPress(changed);
-            if (changed == 0)
-                return;
-            if (changed != typed)
-                forwarded.emplace(event.type(), event.key(), event.modifiers(),
-                                  QString(QChar(uchar(changed))), event.isAutoRepeat());
-        }
+        const QString typed = FilterTyped(event.text());
+        if (!event.text().isEmpty() && typed.isEmpty())
+            return;
+        if (typed != event.text())
+            forwarded.emplace(event.type(), event.key(), event.modifiers(), typed,
+                              event.isAutoRepeat());
         passOnKey = true;
     });
     if (passOnKey)
         passOn(forwarded ? &*forwarded : const_cast<QKeyEvent*>(&event));
+}
+
+QString TWinControl::FilterTyped(const QString& text)
+{
+    // Each character goes through KeyPress as the one byte it has on this platform; one that has
+    // none arrives as "?", and goes on as typed unless the handler changes or clears it.
+    QString kept;
+    for (const QChar typed : text) {
+        const char asByte = typed.unicode() < 0x100 ? char(typed.unicode()) : '?';
+        char key = asByte;
+        KeyPress(key);
+        if (key == 0)
+            continue;
+        kept += key == asByte ? typed : QChar(uchar(key));
+    }
+    return kept;
+}
+
+void TWinControl::DeliverInputMethod(const QInputMethodEvent& event,
+                                     const std::function<void(QInputMethodEvent*)>& passOn)
+{
+    // Text composed through an input method is typed too.
+    std::optional<QInputMethodEvent> forwarded;
+    bool passOnText = false;
+    HandleMessage([&] {
+        const QString typed = FilterTyped(event.commitString());
+        if (typed != event.commitString()) {
+            forwarded.emplace(event.preeditString(), event.attributes());
+            forwarded->setCommitString(typed, event.replacementStart(), event.replacementLength());
+        }
+        passOnText = true;
+    });
+    if (passOnText)
+        passOn(forwarded ? &*forwarded : const_cast<QInputMethodEvent*>(&event));
 }
 
 void TWinControl::DeliverKeyUp(const QKeyEvent& event,

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
@@ -251,6 +252,10 @@ private:
     void DeliverKeyDown(const QKeyEvent& event, const std::function<void(QKeyEvent*)>& passOn);
     void DeliverKeyUp(const QKeyEvent& event, const std::function<void(QKeyEvent*)>& passOn);
     bool DeliverDialogKey(const QKeyEvent& event);
+    void DeliverInputMethod(const QInputMethodEvent& event,
+                            const std::function<void(QInputMethodEvent*)>& passOn);
+    // The typed text that KeyPress lets through.
+    QString FilterTyped(const QString& text);
     void UpdateTabChain();
 
     QList<TControl*> controls_;

@@ -38,3 +38,13 @@ void TEdit::SetReadOnly(bool readOnly)
 {
     LineEditOf(*this).setReadOnly(readOnly);
 }
+
+bool TEdit::Ctl3D() const
+{
+    return LineEditOf(*this).hasFrame();
+}
+
+void TEdit::SetCtl3D(bool ctl3D)
+{
+    LineEditOf(*this).setFrame(ctl3D);
+}

@@ -10,7 +10,9 @@ class TEdit : public TWinControl {
     Q_CLASSINFO("Default:ParentColor", "False")
     Q_CLASSINFO("Default:TabStop", "True")
     Q_CLASSINFO("Default:ReadOnly", "False")
+    Q_CLASSINFO("Default:Ctl3D", "True")
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
     Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
@@ -36,4 +38,7 @@ public:
     void SetText(const QString& text);
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
+    // A sunken frame; without it the box is drawn flat.
+    bool Ctl3D() const;
+    void SetCtl3D(bool ctl3D);
 };

@@ -6,6 +6,7 @@
 #include "control.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,6 +64,14 @@ protected:
             windowed->DeliverKeyUp(*event, [this](QKeyEvent* e) { Base::keyReleaseEvent(e); });
         else
             event->ignore(); // the focused control has had it already
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
+            windowed->DeliverInputMethod(
+                *event, [this](QInputMethodEvent* e) { Base::inputMethodEvent(e); });
+        else
+            Base::inputMethodEvent(event);
     }
     void resizeEvent(QResizeEvent* event) override
     {

@@ -9,6 +9,7 @@
 #include "platform/label.h"
 #include "support/modalscript.h"
 
+#include <QInputMethodEvent>
 #include <QTest>
 
 namespace {
@@ -236,6 +237,15 @@ void TestDialog::editBoxesTakeOnlyDigits()
     QCOMPARE(edit->Text(), QStringLiteral("123"));
     QTest::keyClick(edit->Widget(), Qt::Key_Backspace);
     QCOMPARE(edit->Text(), QStringLiteral("12"));
+
+    // Letters outside the one-byte range, typed or composed through an input method, too.
+    for (const QChar letter : QStringLiteral("\u0436\u20ac"))
+        QTest::sendKeyEvent(QTest::KeyAction::Click, edit->Widget(), Qt::Key_unknown,
+                            QString(letter), Qt::NoModifier);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("\u4e2d4"));
+    QCoreApplication::sendEvent(edit->Widget(), &composed);
+    QCOMPARE(edit->Text(), QStringLiteral("124"));
 }
 
 void TestDialog::tickBoxesSaveAndRestore()
