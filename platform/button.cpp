@@ -61,9 +61,17 @@ void TButton::SendClick()
     const QPointF global = widget->mapToGlobal(origin);
     QMouseEvent press(QEvent::MouseButtonPress, origin, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, origin, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
+    if (!widget->isEnabled()) {
+        // Disabling keeps the user's input away, not a click sent to the button itself; the
+        // toolkit would drop it, so the button does its part of the work here.
+        DeliverMouseDown(press);
+        HandleMessage([this] { Click(); });
+        DeliverMouseUp(release);
+        return;
+    }
+    QCoreApplication::sendEvent(widget, &press);
     QCoreApplication::sendEvent(widget, &release);
 }
 

@@ -157,12 +157,14 @@ protected:
     // A colour resolved against the desktop palette.
     static QColor ToQColor(TColor color);
 
+    // Reports a press or a release of a mouse button, as the widget does.
+    void DeliverMouseDown(const QMouseEvent& event);
+    void DeliverMouseUp(const QMouseEvent& event);
+
 private:
     template <class Base> friend class ControlWidget;
     friend class TWinControl;
 
-    void DeliverMouseDown(const QMouseEvent& event);
-    void DeliverMouseUp(const QMouseEvent& event);
     void DeliverMouseMove(const QMouseEvent& event);
     void DeliverPaint(QPainter& painter) { Paint(painter); }
     void FontAttributesChanged();

@@ -24,6 +24,7 @@ private slots:
     void manualClickWhileIdle();
     void manualClickWhileRunningRestartsTheInterval();
     void intervalZeroNeverTicks();
+    void disabledComponentStillClicksItself();
     void loweringTheLimitStopsAtTheNextTick();
     void labelClicksStartStopAndResume();
     void doubleClickOnThePanelIsOneClick();
@@ -180,6 +181,20 @@ void TestIteration::intervalZeroNeverTicks()
     QCOMPARE(f.Count(), "1");
     QCOMPARE(f.IterCaption(), "Stop ");
     QCOMPARE(f.ColorName(), "white");
+}
+
+void TestIteration::disabledComponentStillClicksItself()
+{
+    CyclomatFixture f;
+    f.cyclomat->StartLoop();
+    f.cyclomat->SetEnabled(false);
+    f.log.clear();
+
+    QVERIFY(f.timer->DeliverTick());
+
+    QCOMPARE(f.log, (QStringList{"before", "down 0,18", "click 2 yellow", "up 0,18", "after"}));
+    f.cyclomat->StopLoop();
+    QCOMPARE(f.IterCaption(), "Start ");
 }
 
 void TestIteration::loweringTheLimitStopsAtTheNextTick()
