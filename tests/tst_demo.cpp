@@ -82,6 +82,9 @@ private slots:
 
     void definitionsWriteBackAsTheyStand_data();
     void definitionsWriteBackAsTheyStand();
+    void mainFormHoldsItsControls_data();
+    void mainFormHoldsItsControls();
+    void memosHoldTheirLinesExactly();
     void startsWithReadmeHiddenAndNoLines();
     void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
     void initialStateStopsBothLoopsAndRestoresBothExamples();
@@ -426,6 +429,87 @@ void TestDemo::initialStateRestartsTheWalk()
     files->button->SendClick();
 
     QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+}
+
+void TestDemo::mainFormHoldsItsControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QRect>("bounds"); // an empty size: the control sizes itself to its text
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("tabOrder"); // -1: not a windowed control
+    QTest::addColumn<bool>("visible");
+
+    const auto row = [](const char* name, const char* className, QRect bounds,
+                        const QString& caption, int tabOrder, bool visible = true) {
+        QTest::newRow(name) << name << className << bounds << caption << tabOrder << visible;
+    };
+    row("LabelFox", "TLabel", {160, 88, 0, 0}, "Exception lies in ambush.", -1);
+    row("Label2", "TLabel", {328, 312, 0, 0}, "File Name", -1);
+    row("Label3", "TLabel", {328, 344, 0, 0}, "File Text", -1);
+    row("Label4", "TLabel", {120, 4, 0, 0}, "A Story About Testing", -1);
+    row("Label5", "TLabel", {304, 280, 0, 0}, "Inspecting files", -1);
+    row("LabelRabbit", "TLabel", {48, 24, 0, 0}, "MyProgram", -1);
+    row("Panel1", "TPanel", {48, 40, 209, 41}, "", 0);
+    row("LabelExcept", "TLabel", {26, 10, 0, 0}, "Exception Raised!", -1, false);
+    row("ImageFox", "TImage", {152, 8, 33, 30}, "", -1);
+    row("ImageRabbit", "TImage", {5, 8, 33, 30}, "", -1);
+    row("Cyclomat1", "TCyclomat", {48, 116, 90, 51}, "Step", 1);
+    row("ButtonReset", "TButton", {536, 16, 83, 28}, "Initial state", 2);
+    row("Cyclomat2", "TCyclomat", {168, 316, 90, 51}, "Inspect ...\\*.ini", 3);
+    row("Edit1", "TEdit", {400, 312, 217, 21}, "", 4);
+    row("Memo1", "TMemo", {400, 344, 217, 89}, "", 5);
+    row("MemoHelp", "TMemo", {48, 176, 193, 129}, "", 6);
+    row("ButtonExit", "TButton", {536, 49, 83, 28}, "Exit", 7);
+    row("MemoReadme", "TMemo", {312, 116, 305, 145}, "", 8, false);
+    row("BitBtnReadme", "TBitBtn", {426, 16, 90, 28}, "Explain", 9);
+    row("BitBtnAbout", "TBitBtn", {426, 49, 90, 28}, "About", 10);
+}
+
+void TestDemo::mainFormHoldsItsControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, caption);
+    QFETCH(int, tabOrder);
+    QFETCH(bool, visible);
+
+    auto* control = qobject_cast<TControl*>(form->FindComponent(name));
+    QVERIFY(control);
+    QCOMPARE(control->metaObject()->className(), className);
+    QCOMPARE(control->Left(), bounds.left());
+    QCOMPARE(control->Top(), bounds.top());
+    if (!bounds.size().isEmpty()) {
+        QCOMPARE(control->Width(), bounds.width());
+        QCOMPARE(control->Height(), bounds.height());
+    }
+    if (!caption.isEmpty())
+        QCOMPARE(control->Caption(), caption);
+    if (auto* windowed = qobject_cast<TWinControl*>(control))
+        QCOMPARE(windowed->TabOrder(), tabOrder);
+    QCOMPARE(control->Visible(), visible);
+}
+
+void TestDemo::memosHoldTheirLinesExactly()
+{
+    // Blanks at the ends of lines and the two blanks after a full stop are the text's own.
+    QCOMPARE(FindRequired<TMemo>(*form, "MemoHelp").Lines()->Strings(),
+             (QStringList{
+                 "Click Cyclomat's iterator panel to ", "start/stop simulated button clicks loop.",
+                 "Click Counter to resume/stop.", "", "Right-click Cyclomat's iterator panel ",
+                 "to invoke Property dialog box.", "", "Ctrl+Right-click Cyclomats to ",
+                 "trigger (hide and show) iterator panel."}));
+    QCOMPARE(form->MemoReadme().Lines()->Strings(),
+             (QStringList{"Let me introduce you the TCyclomat component.",
+                          "It is a standard button equipped with an additional iterating ",
+                          "feature that allows to simulate a series of button clicks.  This ",
+                          "feature may be particularly useful for debugging and testing.",
+                          "The upper example shows how Cyclomat can be used for ", "this purpose.",
+                          "In other example the Cyclomat is used for automatically ",
+                          "looking over the files.  When the file of interest is found you ",
+                          "can stop the loop, examine the file and then proceed further.",
+                          "In either case you can manually click the internal button."}));
 }
 
 void TestDemo::definitionsWriteBackAsTheyStand_data()
