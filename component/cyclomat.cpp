@@ -14,12 +14,6 @@ namespace {
     RegisterEventType<TPermitEvent>();
     return true;
 }();
-
-// Texts of the platform's short strings hold at most 255 characters.
-QString ShortString(const QString& text)
-{
-    return text.left(255);
-}
 } // namespace
 
 TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
@@ -137,7 +131,7 @@ void TCyclomat::UpdateCountColor()
 
 void TCyclomat::ShowCount()
 {
-    FCountLabel->SetCaption(QString::number(FCount));
+    FCountLabel->SetCaption(IntToStr(FCount));
 }
 
 void TCyclomat::StartLoop()

@@ -12,12 +12,6 @@ namespace {
 constexpr qint32 kMaxInterval = 65535;
 constexpr qint32 kMaxLoopLimit = 2147483647;
 const QString kDefaultLoopLimit = QStringLiteral("1000000");
-
-// Texts of the platform's short strings hold at most 255 characters.
-QString ShortString(const QString& text)
-{
-    return text.left(255);
-}
 } // namespace
 
 TCyclomatDlg::TCyclomatDlg(TComponent* owner) : TForm(owner)

@@ -72,3 +72,8 @@ qint32 StrToIntDef(const QString& text, qint32 fallback)
 {
     return ParseInt(text).value_or(fallback);
 }
+
+QString ShortString(const QString& text)
+{
+    return text.left(255);
+}

@@ -17,3 +17,6 @@ qint32 StrToInt(const QString& text);
 
 // The number that `text` spells, or `fallback` when it spells none.
 qint32 StrToIntDef(const QString& text, qint32 fallback);
+
+// `text` as the platform's short strings hold it: at most 255 characters.
+QString ShortString(const QString& text);
