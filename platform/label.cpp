@@ -71,7 +71,7 @@ void TLabel::AdjustBounds()
 {
     if (!autoSize_ || Loading())
         return;
-    const QFontMetrics metrics(Font()->ToQFont());
+    const QFontMetrics metrics = Widget()->fontMetrics();
     // An empty caption still measures one blank, so that the label keeps a line's height.
     const QString text = Caption().isEmpty() ? QStringLiteral(" ") : Caption();
     const int width = metrics.horizontalAdvance(text);
