@@ -8,25 +8,15 @@
 #include <QStylePainter>
 
 namespace {
-
 constexpr int kKindGlyphSize = 18;
-
-QPushButton& PushButtonOf(const TControl& control)
-{
-    return *static_cast<QPushButton*>(control.Widget());
-}
-
 } // namespace
 
 // The button's window: the style draws the face, the control the glyph and caption on it.
-class BitBtnWidget : public ControlWidget<QPushButton> {
+class BitBtnWidget : public ControlWidget<WholeFacePushButton> {
 public:
-    using ControlWidget<QPushButton>::ControlWidget;
+    using ControlWidget<WholeFacePushButton>::ControlWidget;
 
 protected:
-    // The whole face takes clicks, as for a plain button.
-    bool hitButton(const QPoint& at) const override { return rect().contains(at); }
-
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
@@ -140,7 +130,7 @@ QPixmap TBitBtn::KindImage(bool enabled) const
 
 void TBitBtn::Paint(QPainter& painter)
 {
-    const QPushButton& button = PushButtonOf(*this);
+    const QPushButton& button = PushButton();
     const bool down = button.isDown() || button.isChecked();
     const bool enabled = button.isEnabled();
     const QPixmap image = StateImage(down, enabled);

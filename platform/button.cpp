@@ -8,24 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-namespace {
-
-// The whole face of the button takes clicks, its edge included, as the simulated click at the
-// button's origin relies on.
-class PushButton : public QPushButton {
-protected:
-    bool hitButton(const QPoint& at) const override { return rect().contains(at); }
-};
-
-QPushButton& PushButtonOf(const TControl& control)
-{
-    return *static_cast<QPushButton*>(control.Widget());
-}
-
-} // namespace
-
 TButton::TButton(TComponent* owner)
-    : TButton(owner, [](TControl& self) { return new ControlWidget<PushButton>(self); })
+    : TButton(owner, [](TControl& self) { return new ControlWidget<WholeFacePushButton>(self); })
 {
 }
 
@@ -33,25 +17,25 @@ TButton::TButton(TComponent* owner, const WidgetFactory& makeWidget)
     : TWinControl(owner, makeWidget)
 {
     SetClickOnRelease(false);
-    PushButtonOf(*this).setAutoDefault(false);
+    PushButton().setAutoDefault(false);
     Connect();
     SetBounds(0, 0, 75, 25);
 }
 
 void TButton::Connect()
 {
-    QObject::connect(&PushButtonOf(*this), &QPushButton::clicked, this,
+    QObject::connect(&PushButton(), &QPushButton::clicked, this,
                      [this] { HandleMessage([this] { Click(); }); });
 }
 
 bool TButton::Default() const
 {
-    return PushButtonOf(*this).isDefault();
+    return PushButton().isDefault();
 }
 
 void TButton::SetDefault(bool isDefault)
 {
-    PushButtonOf(*this).setDefault(isDefault);
+    PushButton().setDefault(isDefault);
 }
 
 void TButton::SendClick()
@@ -75,9 +59,14 @@ void TButton::SendClick()
     QCoreApplication::sendEvent(widget, &release);
 }
 
+QPushButton& TButton::PushButton() const
+{
+    return *static_cast<QPushButton*>(Widget());
+}
+
 void TButton::PerformClick()
 {
-    PushButtonOf(*this).click();
+    PushButton().click();
 }
 
 void TButton::Click()
@@ -90,5 +79,5 @@ void TButton::Click()
 
 void TButton::CMTextChanged()
 {
-    PushButtonOf(*this).setText(Caption());
+    PushButton().setText(Caption());
 }

@@ -2,6 +2,8 @@
 
 #include "control.h"
 
+class QPushButton;
+
 // A push button. Every click is reported through Click(), however it came: the mouse, the
 // keyboard, or the default and cancel keys of its form.
 class TButton : public TWinControl {
@@ -50,6 +52,8 @@ public:
 protected:
     void Click() override;
     void CMTextChanged() override;
+
+    QPushButton& PushButton() const;
 
     // For buttons whose widget is a kind of push button of its own.
     TButton(TComponent* owner, const WidgetFactory& makeWidget);

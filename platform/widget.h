@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QResizeEvent>
 
 template <class Base> class ControlWidget : public Base {
@@ -98,4 +99,11 @@ protected:
 
 private:
     TControl& control_;
+};
+
+// A push button whose whole face takes clicks, its edge included, as the simulated click at the
+// button's origin relies on.
+class WholeFacePushButton : public QPushButton {
+protected:
+    bool hitButton(const QPoint& at) const override { return rect().contains(at); }
 };
