@@ -14,6 +14,8 @@
 #include <cstdio>
 #include <vector>
 
+using namespace Cyclomat;
+
 namespace {
 
 constexpr int kSteps = 20000;

@@ -6,6 +6,8 @@
 #include "platform/edit.h"
 #include "platform/formstream.h"
 
+namespace Cyclomat {
+
 namespace {
 // Form definitions create the component by its class name and bind its own handler types.
 [[maybe_unused]] const bool registered = [] {
@@ -497,3 +499,5 @@ void TCyclomat::ShowPropertyDialog()
     if (FLooping)
         FTimer->SetEnabled(true);
 }
+
+} // namespace Cyclomat

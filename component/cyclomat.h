@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace Cyclomat {
+
 // What an iteration event reports.
 enum TIterState : quint8 {
     isLoopStart,   // a loop was started and the count reset
@@ -15,12 +17,9 @@ enum TIterState : quint8 {
     isBeforeClick, // a simulated click is about to be sent
     isAfterClick,  // the simulated click has been processed
 };
-Q_DECLARE_METATYPE(TIterState)
 
 using TIterEvent = TEvent<TObject*, TIterState>;
 using TPermitEvent = TEvent<TObject*, bool&>;
-Q_DECLARE_METATYPE(TIterEvent)
-Q_DECLARE_METATYPE(TPermitEvent)
 
 // A push button that can click itself: an iterator panel across its top starts and stops a
 // loop in which a timer clicks the inner button every Interval milliseconds, a counter at the
@@ -49,8 +48,8 @@ class TCyclomat : public TCustomPanel {
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_PROPERTY(Platform::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
-    Q_PROPERTY(Platform::TDragMode DragMode READ DragMode WRITE SetDragMode)
+    Q_PROPERTY(Cyclomat::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+    Q_PROPERTY(Cyclomat::TDragMode DragMode READ DragMode WRITE SetDragMode)
     Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
     Q_PROPERTY(TPermitEvent OnBeforeDialog READ OnBeforeDialog WRITE SetOnBeforeDialog)
     Q_PROPERTY(TIterEvent OnIterEvent READ OnIterEvent WRITE SetOnIterEvent)
@@ -165,3 +164,9 @@ private:
     std::unique_ptr<TLabel> FCountLabel;
     std::unique_ptr<TTimer> FTimer;
 };
+
+} // namespace Cyclomat
+
+Q_DECLARE_METATYPE(Cyclomat::TIterState)
+Q_DECLARE_METATYPE(Cyclomat::TIterEvent)
+Q_DECLARE_METATYPE(Cyclomat::TPermitEvent)

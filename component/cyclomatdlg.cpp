@@ -8,6 +8,8 @@
 #include "platform/formstream.h"
 #include "platform/label.h"
 
+namespace Cyclomat {
+
 namespace {
 constexpr qint32 kMaxInterval = 65535;
 constexpr qint32 kMaxLoopLimit = 2147483647;
@@ -148,3 +150,5 @@ void TCyclomatDlg::CheckBox_ResetCountClick(TObject*)
         LabelCountValue()->SetCaption(FSavedCount);
     }
 }
+
+} // namespace Cyclomat

@@ -2,6 +2,8 @@
 
 #include "platform/form.h"
 
+namespace Cyclomat {
+
 class TBitBtn;
 class TCheckBox;
 class TEdit;
@@ -46,3 +48,5 @@ private:
     QString FSavedLoopLimit;
     QString FSavedCount;
 };
+
+} // namespace Cyclomat

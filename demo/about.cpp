@@ -1,5 +1,7 @@
 #include "about.h"
 
+using namespace Cyclomat;
+
 TAboutBox* AboutBox = nullptr;
 
 TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)

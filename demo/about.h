@@ -2,6 +2,8 @@
 
 #include "platform/form.h"
 
+using namespace Cyclomat;
+
 // The about box: the component's name, version and where the project can be reached.
 class TAboutBox : public TForm {
     Q_OBJECT

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace Cyclomat;
+
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&

@@ -9,6 +9,8 @@
 #include "platform/memo.h"
 #include "platform/panel.h"
 
+using namespace Cyclomat;
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* owner) : TForm(owner)

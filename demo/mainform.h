@@ -4,6 +4,7 @@
 #include "platform/filesearch.h"
 #include "platform/form.h"
 
+namespace Cyclomat {
 class TBitBtn;
 class TButton;
 class TEdit;
@@ -11,6 +12,9 @@ class TImage;
 class TLabel;
 class TMemo;
 class TPanel;
+} // namespace Cyclomat
+
+using namespace Cyclomat;
 
 // The demo's main window: a story in pictures driven by Cyclomat1 (the rabbit walks towards the
 // fox until it meets the exception), a walk through the Windows directory's *.ini files driven

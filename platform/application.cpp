@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+namespace Cyclomat {
+
 TApplication& Application()
 {
     static TApplication application;
@@ -42,3 +44,5 @@ int TApplication::Run()
     mainForm_->Show();
     return QApplication::exec();
 }
+
+} // namespace Cyclomat

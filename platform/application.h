@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+namespace Cyclomat {
+
 class TForm;
 
 enum class TMsgButtons { Ok, OkCancel };
@@ -66,3 +68,5 @@ template <typename F> void HandleMessage(F&& handling)
         Application().HandleException(std::runtime_error("Unknown error"));
     }
 }
+
+} // namespace Cyclomat

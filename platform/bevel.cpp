@@ -2,6 +2,8 @@
 
 #include "widget.h"
 
+namespace Cyclomat {
+
 TBevel::TBevel(TComponent* owner)
     : TControl(owner, [](TControl& self) { return new ControlWidget<QWidget>(self); })
 {
@@ -74,3 +76,5 @@ void TBevel::Paint(QPainter& painter)
         break;
     }
 }
+
+} // namespace Cyclomat

@@ -2,6 +2,8 @@
 
 #include "control.h"
 
+namespace Cyclomat {
+
 // A sunken or raised frame, box or line that groups other controls visually. It draws only its
 // lines: what lies behind it shows through.
 class TBevel : public TControl {
@@ -9,7 +11,7 @@ class TBevel : public TControl {
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Shape", "bsBox")
     Q_CLASSINFO("Default:Style", "bsLowered")
-    Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
     Q_PROPERTY(TBevelShape Shape READ Shape WRITE SetShape)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
@@ -35,3 +37,5 @@ private:
     TBevelShape shape_ = bsBox;
     TBevelStyle style_ = bsLowered;
 };
+
+} // namespace Cyclomat

@@ -7,6 +7,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+namespace Cyclomat {
+
 namespace {
 constexpr int kKindGlyphSize = 18;
 } // namespace
@@ -168,3 +170,5 @@ void TBitBtn::Paint(QPainter& painter)
                                      button.palette(), enabled, text, QPalette::ButtonText);
     }
 }
+
+} // namespace Cyclomat

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <memory>
 
+namespace Cyclomat {
+
 // A push button with a glyph at the left of its caption. The glyph is a picture holding NumGlyphs
 // images of equal width side by side: for the button up, disabled, and pressed; a state without an
 // image of its own uses the first. A button of a standard kind brings its caption, glyph, modal
@@ -66,3 +68,5 @@ private:
     int numGlyphs_ = 1;
     int spacing_ = 4;
 };
+
+} // namespace Cyclomat

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace Cyclomat {
+
 TButton::TButton(TComponent* owner)
     : TButton(owner, [](TControl& self) { return new ControlWidget<WholeFacePushButton>(self); })
 {
@@ -81,3 +83,5 @@ void TButton::CMTextChanged()
 {
     PushButton().setText(Caption());
 }
+
+} // namespace Cyclomat

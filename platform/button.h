@@ -4,6 +4,8 @@
 
 class QPushButton;
 
+namespace Cyclomat {
+
 // A push button. Every click is reported through Click(), however it came: the mouse, the
 // keyboard, or the default and cancel keys of its form.
 class TButton : public TWinControl {
@@ -64,3 +66,5 @@ private:
     bool cancel_ = false;
     TModalResult modalResult_ = mrNone;
 };
+
+} // namespace Cyclomat

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <utility>
 
+namespace Cyclomat {
+
 TCanvas::TCanvas(QWidget* surface, ColorResolver resolve)
     : surface_(surface), resolve_(std::move(resolve))
 {
@@ -29,3 +31,5 @@ void TCanvas::PaintStrokes(QPainter& painter)
         painter.drawLine(stroke.line);
     }
 }
+
+} // namespace Cyclomat

@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace Cyclomat {
+
 // The pen that the canvas draws lines with.
 struct TPen {
     TColor Color = clBlack;
@@ -45,3 +47,5 @@ private:
     QPoint position_;
     QList<Stroke> strokes_;
 };
+
+} // namespace Cyclomat

@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 
+namespace Cyclomat {
+
 namespace {
 QCheckBox& CheckBoxOf(const TControl& control)
 {
@@ -40,3 +42,5 @@ void TCheckBox::CMTextChanged()
 {
     CheckBoxOf(*this).setText(Caption());
 }
+
+} // namespace Cyclomat

@@ -2,6 +2,8 @@
 
 #include "control.h"
 
+namespace Cyclomat {
+
 // A tick box with a caption. OnClick follows every change of the tick, whether the user made it
 // or the program set Checked.
 class TCheckBox : public TWinControl {
@@ -36,3 +38,5 @@ public:
 protected:
     void CMTextChanged() override;
 };
+
+} // namespace Cyclomat

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+namespace Cyclomat {
+
 TComponent::TComponent(TComponent* owner) : TPersistent(owner) {}
 
 TComponent::~TComponent()
@@ -49,8 +51,7 @@ QByteArray Unqualified(QByteArray name)
 }
 } // namespace
 
-bool Platform::detail::ParameterHasType(const QByteArray& spelling, QMetaType type,
-                                        bool byReference)
+bool detail::ParameterHasType(const QByteArray& spelling, QMetaType type, bool byReference)
 {
     // Flag types are typedefs that moc keeps by their own name.
     static const bool aliasesRegistered = [] {
@@ -69,3 +70,5 @@ bool Platform::detail::ParameterHasType(const QByteArray& spelling, QMetaType ty
         return true;
     return QMetaType::fromName(name) == type;
 }
+
+} // namespace Cyclomat

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace Cyclomat {
+
 // An object with attributes that can be copied from another of its class and stored in a form
 // definition.
 class TPersistent : public TObject {
@@ -51,3 +53,5 @@ private:
     int tag_ = 0;
     bool loading_ = false;
 };
+
+} // namespace Cyclomat

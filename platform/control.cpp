@@ -9,6 +9,8 @@
 #include <QPalette>
 #include <optional>
 
+namespace Cyclomat {
+
 namespace {
 
 std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button)
@@ -739,3 +741,5 @@ void TWinControl::DeliverKeyUp(const QKeyEvent& event,
     if (passOnKey)
         passOn(const_cast<QKeyEvent*>(&event));
 }
+
+} // namespace Cyclomat

@@ -13,6 +13,9 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
+
+namespace Cyclomat {
+
 class TWinControl;
 
 // Drag and drop: the handlers a control publishes. The toolkit's own drag and drop is not routed
@@ -20,8 +23,6 @@ class TWinControl;
 enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 using TDragDropEvent = TEvent<TObject*, TObject*, int, int>; // also the type of OnEndDrag
 using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
-Q_DECLARE_METATYPE(TDragDropEvent)
-Q_DECLARE_METATYPE(TDragOverEvent)
 
 // A visual control: bounds in its parent's client area, alignment, visibility, enabled state,
 // caption, colour, font, hint and cursor, and the mouse events. It draws through a Qt widget of
@@ -50,7 +51,7 @@ class TControl : public TComponent {
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(Platform::TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(Cyclomat::TCursor Cursor READ Cursor WRITE SetCursor)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
 public:
@@ -268,3 +269,8 @@ private:
 // Converts toolkit input to the platform's terms.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 quint16 VirtualKeyOf(const QKeyEvent& event);
+
+} // namespace Cyclomat
+
+Q_DECLARE_METATYPE(Cyclomat::TDragDropEvent)
+Q_DECLARE_METATYPE(Cyclomat::TDragOverEvent)

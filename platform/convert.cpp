@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace Cyclomat {
+
 namespace {
 
 int HexDigitValue(QChar c)
@@ -77,3 +79,5 @@ QString ShortString(const QString& text)
 {
     return text.left(255);
 }
+
+} // namespace Cyclomat

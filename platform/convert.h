@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace Cyclomat {
+
 // The platform's integer/text conversions. Text is read as a signed 32-bit number: leading
 // space characters, an optional "+" or "-", then decimal digits or "$" and hexadecimal digits
 // (either case), and nothing after them. A decimal number must lie within the 32-bit range; a
@@ -20,3 +22,5 @@ qint32 StrToIntDef(const QString& text, qint32 fallback);
 
 // `text` as the platform's short strings hold it: at most 255 characters.
 QString ShortString(const QString& text);
+
+} // namespace Cyclomat

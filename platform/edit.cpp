@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+namespace Cyclomat {
+
 namespace {
 QLineEdit& LineEditOf(const TControl& control)
 {
@@ -48,3 +50,5 @@ void TEdit::SetCtl3D(bool ctl3D)
 {
     LineEditOf(*this).setFrame(ctl3D);
 }
+
+} // namespace Cyclomat

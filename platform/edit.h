@@ -2,6 +2,8 @@
 
 #include "control.h"
 
+namespace Cyclomat {
+
 // A one-line text box. Typed characters pass through OnKeyPress first: a handler may change
 // the character or clear it to discard it.
 class TEdit : public TWinControl {
@@ -42,3 +44,5 @@ public:
     bool Ctl3D() const;
     void SetCtl3D(bool ctl3D);
 };
+
+} // namespace Cyclomat

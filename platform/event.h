@@ -8,6 +8,8 @@
 #include <functional>
 #include <type_traits>
 
+namespace Cyclomat {
+
 // The root of every platform object: handlers receive their Sender as a TObject.
 class TObject : public QObject {
     Q_OBJECT
@@ -15,7 +17,7 @@ public:
     using QObject::QObject;
 };
 
-namespace Platform::detail {
+namespace detail {
 // Whether a parameter of a method, spelt as moc records it, has the type `type` (`byReference`
 // for a non-const reference parameter).
 bool ParameterHasType(const QByteArray& spelling, QMetaType type, bool byReference);
@@ -25,7 +27,7 @@ template <typename T> bool ParameterHasType(const QByteArray& spelling)
     return ParameterHasType(spelling, QMetaType::fromType<std::remove_cvref_t<T>>(),
                             std::is_lvalue_reference_v<T>);
 }
-} // namespace Platform::detail
+} // namespace detail
 
 // A handler reference: unassigned, a callable assigned by code, or a method of a form bound by
 // name (the name is kept so that the form stream can write the reference back). An unassigned
@@ -101,8 +103,10 @@ using TMouseMoveEvent = TEvent<TObject*, TShiftState, int, int>;
 using TKeyEvent = TEvent<TObject*, quint16&, TShiftState>;
 using TKeyPressEvent = TEvent<TObject*, char&>;
 
-Q_DECLARE_METATYPE(TNotifyEvent)
-Q_DECLARE_METATYPE(TMouseEvent)
-Q_DECLARE_METATYPE(TMouseMoveEvent)
-Q_DECLARE_METATYPE(TKeyEvent)
-Q_DECLARE_METATYPE(TKeyPressEvent)
+} // namespace Cyclomat
+
+Q_DECLARE_METATYPE(Cyclomat::TNotifyEvent)
+Q_DECLARE_METATYPE(Cyclomat::TMouseEvent)
+Q_DECLARE_METATYPE(Cyclomat::TMouseMoveEvent)
+Q_DECLARE_METATYPE(Cyclomat::TKeyEvent)
+Q_DECLARE_METATYPE(Cyclomat::TKeyPressEvent)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+namespace Cyclomat {
+
 // The platform's error: a message meant for the user. Handlers raise it (or any
 // std::exception); the message dispatch reports it and carries on with the next message.
 class Exception : public std::runtime_error {
@@ -34,3 +36,5 @@ class EReadError : public Exception {
 public:
     using Exception::Exception;
 };
+
+} // namespace Cyclomat

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+namespace Cyclomat {
+
 namespace {
 
 QRegularExpression NamePattern(const QString& pattern)
@@ -99,3 +101,5 @@ QString GetWindowsDirectory()
         return besideProgram;
     return QDir::cleanPath(programDir + QStringLiteral("/../share/cyclomat/windows"));
 }
+
+} // namespace Cyclomat

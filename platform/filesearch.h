@@ -3,6 +3,8 @@
 #include <QFileInfoList>
 #include <QString>
 
+namespace Cyclomat {
+
 // File attributes, as a search reports them and as its mask selects them.
 constexpr int faReadOnly = 0x01;
 constexpr int faHidden = 0x02;
@@ -39,3 +41,5 @@ void FindClose(TSearchRec& rec);
 // The directory whose *.ini files describe the system's settings: the one named by the
 // environment variable WINDIR, or else the sample directory that comes with the program.
 QString GetWindowsDirectory();
+
+} // namespace Cyclomat

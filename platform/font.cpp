@@ -1,5 +1,7 @@
 #include "font.h"
 
+namespace Cyclomat {
+
 void TFont::SetColor(TColor color)
 {
     if (color == color_)
@@ -74,3 +76,5 @@ void TFont::Changed()
 {
     OnChange(this);
 }
+
+} // namespace Cyclomat

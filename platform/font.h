@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+namespace Cyclomat {
+
 // A font as the controls use it: a name, a height (negative: the character height in pixels;
 // positive: the cell height), a colour and a style. Writing an attribute that differs, or
 // copying another font, raises OnChange once.
@@ -12,7 +14,7 @@ class TFont : public TPersistent {
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(Platform::TFontStyles Style READ Style WRITE SetStyle)
+    Q_PROPERTY(Cyclomat::TFontStyles Style READ Style WRITE SetStyle)
 public:
     explicit TFont(QObject* parent = nullptr) : TPersistent(parent) {}
 
@@ -41,3 +43,5 @@ private:
     QString name_ = QStringLiteral("MS Sans Serif");
     TFontStyles style_;
 };
+
+} // namespace Cyclomat

@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QScreen>
 
+namespace Cyclomat {
+
 // The window of a form: its close box closes the form the platform's way.
 class FormWidget : public ControlWidget<QWidget> {
 public:
@@ -288,3 +290,5 @@ TForm* ParentForm(const TControl& control)
             return form;
     return nullptr;
 }
+
+} // namespace Cyclomat

@@ -6,12 +6,12 @@
 #include <QPointer>
 #include <memory>
 
+namespace Cyclomat {
+
 class TButton;
 
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-Q_DECLARE_METATYPE(TCloseAction)
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
-Q_DECLARE_METATYPE(TCloseEvent)
 
 // A top-level window. Shown modally, it runs a message loop of its own until its ModalResult
 // becomes nonzero and its OnClose handler lets it close. Enter clicks the form's default button
@@ -127,3 +127,8 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)
 
 // The form that contains `control`, or nullptr.
 TForm* ParentForm(const TControl& control);
+
+} // namespace Cyclomat
+
+Q_DECLARE_METATYPE(Cyclomat::TCloseAction)
+Q_DECLARE_METATYPE(Cyclomat::TCloseEvent)

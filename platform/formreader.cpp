@@ -9,6 +9,8 @@
 #include <cctype>
 #include <vector>
 
+namespace Cyclomat {
+
 using namespace FormStream::detail;
 
 namespace {
@@ -284,7 +286,7 @@ private:
         ExpectSymbol(':');
         const Position classAt = token_.at;
         const QString className = ExpectIdentifier("a class name");
-        const QLatin1String rootClass(root_.metaObject()->className());
+        const QLatin1String rootClass = FormStream::ClassName(*root_.metaObject());
         if (className != rootClass)
             Fail(classAt, QStringLiteral("Expected the class %1 for the root object, found %2")
                               .arg(rootClass, className));
@@ -426,7 +428,7 @@ private:
         QObject* target = &object;
         for (qsizetype i = 0;; ++i) {
             const QMetaObject* meta = target->metaObject();
-            const QString className = QLatin1String(meta->className());
+            const QString className = FormStream::ClassName(*meta);
             const QString pathSoFar = path.mid(0, i + 1).join(QLatin1Char('.'));
             const int index = path[i] == QLatin1String("objectName")
                                   ? -1
@@ -590,12 +592,12 @@ private:
                 return binder.bind(&root_, method);
         }
         Fail(value.token.at,
-             named ? QStringLiteral("Method %1 of class %2 does not match the handler type %3 of "
-                                    "%4")
-                         .arg(name, QLatin1String(meta->className()), QLatin1String(type.name()),
-                              subject)
-                   : QStringLiteral("Unknown method %1 of class %2 for %3")
-                         .arg(name, QLatin1String(meta->className()), subject));
+             named
+                 ? QStringLiteral("Method %1 of class %2 does not match the handler type %3 of "
+                                  "%4")
+                       .arg(name, FormStream::ClassName(*meta), QLatin1String(type.name()), subject)
+                 : QStringLiteral("Unknown method %1 of class %2 for %3")
+                       .arg(name, FormStream::ClassName(*meta), subject));
     }
 
     void ResolveReferences()
@@ -611,10 +613,9 @@ private:
                      QStringLiteral("Unknown component '%1' for %2").arg(fixup.name, subject));
             const QMetaObject* wanted = fixup.property.metaType().metaObject();
             if (!component->metaObject()->inherits(wanted))
-                Fail(fixup.at,
-                     QStringLiteral("Component '%1' is a %2, not a %3, for %4")
-                         .arg(fixup.name, QLatin1String(component->metaObject()->className()),
-                              QLatin1String(wanted->className()), subject));
+                Fail(fixup.at, QStringLiteral("Component '%1' is a %2, not a %3, for %4")
+                                   .arg(fixup.name, FormStream::ClassName(*component->metaObject()),
+                                        FormStream::ClassName(*wanted), subject));
             fixup.property.write(fixup.target, MakePointer(fixup.property.metaType(), component));
         }
     }
@@ -649,3 +650,5 @@ void ReadComponentResource(TComponent& root, const QString& resource)
         throw EReadError(QStringLiteral("Form definition %1 not found").arg(resource));
     ReadComponentText(root, QString::fromUtf8(file.readAll()), resource);
 }
+
+} // namespace Cyclomat

@@ -18,6 +18,8 @@
 #include <array>
 #include <cstring>
 
+namespace Cyclomat {
+
 namespace {
 
 struct Registry {
@@ -66,9 +68,17 @@ const Registry& TheRegistry()
 
 } // namespace
 
+QLatin1String FormStream::ClassName(const QMetaObject& metaObject)
+{
+    const QLatin1String name(metaObject.className());
+    const qsizetype scope = name.lastIndexOf(QLatin1String("::"));
+    return scope < 0 ? name : name.sliced(scope + 2);
+}
+
 void FormStream::RegisterClassFactory(const QMetaObject& metaObject, ComponentFactory factory)
 {
-    Storage().classes.insert(metaObject.className(), std::move(factory));
+    const QLatin1String name = ClassName(metaObject);
+    Storage().classes.insert(QByteArray(name.data(), name.size()), std::move(factory));
 }
 
 const FormStream::ComponentFactory* FormStream::FindClassFactory(const QByteArray& className)
@@ -302,3 +312,5 @@ QString ColorName(TColor color)
 }
 
 } // namespace FormStream::detail
+
+} // namespace Cyclomat

@@ -8,12 +8,17 @@
 #include <QVariant>
 #include <functional>
 
+namespace Cyclomat {
+
 // Form definitions: the text that describes a form, its controls and their published
 // properties, read into a form object and written back from one. The format is described in the
 // project's form-format notes; the storage rules follow the classes' Q_PROPERTY declarations and
 // their "Default:<Property>" and "Stored:<Property>" class infos.
 
 namespace FormStream {
+
+// A class as form definitions name it: without the namespace of the library.
+QLatin1String ClassName(const QMetaObject& metaObject);
 
 using ComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
@@ -75,9 +80,11 @@ template <class T> T& FindRequired(const TComponent& root, const QString& name)
     TComponent* found = root.FindComponent(name);
     if (T* typed = qobject_cast<T*>(found))
         return *typed;
-    throw EReadError(found ? QStringLiteral("Component %1 of %2 is a %3, not a %4")
-                                 .arg(name, root.Name(),
-                                      QLatin1String(found->metaObject()->className()),
-                                      QLatin1String(T::staticMetaObject.className()))
-                           : QStringLiteral("Component %1 not found in %2").arg(name, root.Name()));
+    throw EReadError(found
+                         ? QStringLiteral("Component %1 of %2 is a %3, not a %4")
+                               .arg(name, root.Name(), FormStream::ClassName(*found->metaObject()),
+                                    FormStream::ClassName(T::staticMetaObject))
+                         : QStringLiteral("Component %1 not found in %2").arg(name, root.Name()));
 }
+
+} // namespace Cyclomat

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <optional>
 
+namespace Cyclomat {
+
 namespace FormStream::detail {
 
 // How a property's value is spelt in a form definition.
@@ -52,3 +54,5 @@ std::optional<TColor> ColorFromName(const QString& name);
 QString ColorName(TColor color);
 
 } // namespace FormStream::detail
+
+} // namespace Cyclomat

@@ -4,6 +4,8 @@
 #include "formstream.h"
 #include "formvalues.h"
 
+namespace Cyclomat {
+
 using namespace FormStream::detail;
 
 namespace {
@@ -62,7 +64,7 @@ private:
     {
         out_ += Indent(depth) +
                 QStringLiteral("object %1: %2\n")
-                    .arg(object.Name(), QLatin1String(object.metaObject()->className()));
+                    .arg(object.Name(), FormStream::ClassName(*object.metaObject()));
         WriteProperties(object, QString(), depth + 1);
         for (TComponent* child : root_.Components())
             if (IsChildOf(*child, object))
@@ -211,3 +213,5 @@ QString WriteComponent(const TComponent& root)
 {
     return Writer(root).Write();
 }
+
+} // namespace Cyclomat

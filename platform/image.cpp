@@ -2,6 +2,8 @@
 
 #include "widget.h"
 
+namespace Cyclomat {
+
 void TPicture::SetData(const QByteArray& data)
 {
     data_ = data;
@@ -58,3 +60,5 @@ void TImage::Paint(QPainter& painter)
     if (!picture_->Empty())
         painter.drawImage(PictureRect(), picture_->Image());
 }
+
+} // namespace Cyclomat

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <memory>
 
+namespace Cyclomat {
+
 // A picture kept as the PNG data that a form definition carries, and the image decoded from it.
 class TPicture : public TPersistent {
     Q_OBJECT
@@ -33,7 +35,7 @@ class TImage : public TControl {
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Center", "False")
     Q_CLASSINFO("Default:Stretch", "False")
-    Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
     Q_PROPERTY(TPicture* Picture READ Picture WRITE SetPicture)
@@ -67,3 +69,5 @@ private:
     bool center_ = false;
     bool stretch_ = false;
 };
+
+} // namespace Cyclomat

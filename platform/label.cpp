@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+namespace Cyclomat {
+
 namespace {
 QLabel& LabelOf(const TControl& control)
 {
@@ -80,3 +82,5 @@ void TLabel::AdjustBounds()
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
     SetBounds(left, Top(), width, height);
 }
+
+} // namespace Cyclomat

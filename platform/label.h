@@ -2,6 +2,8 @@
 
 #include "control.h"
 
+namespace Cyclomat {
+
 // A text label: aligned text, opaque on its colour unless transparent, and, with AutoSize, a
 // size that follows its text and font.
 class TLabel : public TControl {
@@ -10,8 +12,8 @@ class TLabel : public TControl {
     Q_CLASSINFO("Default:Alignment", "taLeftJustify")
     Q_CLASSINFO("Default:AutoSize", "True")
     Q_CLASSINFO("Default:Transparent", "False")
-    Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
-    Q_PROPERTY(Platform::TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::TAlignment Alignment READ Alignment WRITE SetAlignment)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -49,3 +51,5 @@ private:
     bool autoSize_ = true;
     bool transparent_ = false;
 };
+
+} // namespace Cyclomat

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <utility>
 
+namespace Cyclomat {
+
 namespace {
 QPlainTextEdit& TextEditOf(const TControl& control)
 {
@@ -70,3 +72,5 @@ void TMemo::TakeTypedText()
     lines_->SetStrings(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
     lines_->OnChange = std::move(notify);
 }
+
+} // namespace Cyclomat

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace Cyclomat {
+
 // A multi-line text box showing its Lines. Typed text changes the lines; lines set by code show
 // at once.
 class TMemo : public TWinControl {
@@ -15,7 +17,7 @@ class TMemo : public TWinControl {
     Q_CLASSINFO("Default:ReadOnly", "False")
     Q_CLASSINFO("Default:ScrollBars", "ssNone")
     Q_CLASSINFO("Default:TabStop", "True")
-    Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
@@ -62,3 +64,5 @@ private:
     TScrollStyle scrollBars_ = ssNone;
     bool showingLines_ = false;
 };
+
+} // namespace Cyclomat

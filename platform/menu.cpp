@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+namespace Cyclomat {
+
 TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), menu_(std::make_unique<QMenu>()) {}
 
 TPopupMenu::~TPopupMenu() = default;
@@ -11,3 +13,5 @@ void TPopupMenu::Popup(int x, int y)
     OnPopup(this);
     menu_->popup(QPoint(x, y));
 }
+
+} // namespace Cyclomat

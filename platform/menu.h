@@ -6,6 +6,8 @@
 
 class QMenu;
 
+namespace Cyclomat {
+
 // A context menu that controls pop up on a right-click. It holds a toolkit menu for its items;
 // OnPopup comes just before it is shown.
 class TPopupMenu : public TComponent {
@@ -25,3 +27,5 @@ public:
 private:
     std::unique_ptr<QMenu> menu_;
 };
+
+} // namespace Cyclomat

@@ -2,6 +2,8 @@
 
 #include "widget.h"
 
+namespace Cyclomat {
+
 TCustomPanel::TCustomPanel(TComponent* owner)
     : TWinControl(owner, [](TControl& self) { return new ControlWidget<QWidget>(self); })
 {
@@ -78,3 +80,5 @@ void TCustomPanel::Paint(QPainter& painter)
     painter.setPen(ToQColor(Font()->Color()));
     painter.drawText(rect, Qt::AlignCenter, Caption());
 }
+
+} // namespace Cyclomat

@@ -2,6 +2,8 @@
 
 #include "control.h"
 
+namespace Cyclomat {
+
 // A panel: a windowed container drawn as a raised one-pixel frame on the button face colour,
 // its caption centred. Aligned children share the area inside the frame.
 class TCustomPanel : public TWinControl {
@@ -39,9 +41,9 @@ class TPanel : public TCustomPanel {
     Q_CLASSINFO("Default:Color", "clBtnFace")
     Q_CLASSINFO("Default:ParentColor", "False")
     Q_CLASSINFO("Default:TabStop", "False")
-    Q_PROPERTY(Platform::TAlign Align READ Align WRITE SetAlign)
-    Q_PROPERTY(Platform::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
-    Q_PROPERTY(Platform::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
+    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
+    Q_PROPERTY(Cyclomat::TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE SetBevelWidth)
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -61,3 +63,5 @@ class TPanel : public TCustomPanel {
 public:
     using TCustomPanel::TCustomPanel;
 };
+
+} // namespace Cyclomat

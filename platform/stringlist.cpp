@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+namespace Cyclomat {
+
 namespace {
 
 QString DecodeText(const QByteArray& bytes)
@@ -74,3 +76,5 @@ void TStrings::LoadFromFile(const QString& fileName)
             QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
     SetStrings(SplitLines(DecodeText(bytes)));
 }
+
+} // namespace Cyclomat

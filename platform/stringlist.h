@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace Cyclomat {
+
 // A list of text lines, as a memo shows them. A form definition stores it as Strings.
 class TStrings : public TPersistent {
     Q_OBJECT
@@ -31,3 +33,5 @@ public:
 private:
     QStringList lines_;
 };
+
+} // namespace Cyclomat

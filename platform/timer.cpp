@@ -2,6 +2,8 @@
 
 #include "application.h"
 
+namespace Cyclomat {
+
 TTimer::TTimer(TComponent* owner) : TComponent(owner)
 {
     timer_.setTimerType(Qt::PreciseTimer);
@@ -39,3 +41,5 @@ bool TTimer::DeliverTick()
     HandleMessage([this] { OnTimer(this); });
     return true;
 }
+
+} // namespace Cyclomat

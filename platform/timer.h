@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+namespace Cyclomat {
+
 // A message timer: while enabled with a nonzero interval, it raises OnTimer every Interval
 // milliseconds on the GUI thread. An interval of 0 never ticks; a new interval while enabled
 // restarts the count, so the next tick comes one full new interval later.
@@ -36,3 +38,5 @@ private:
     bool enabled_ = true;
     quint16 interval_ = 1000;
 };
+
+} // namespace Cyclomat

@@ -4,10 +4,9 @@
 #include <QObject>
 #include <cstdint>
 
-// Enumerations and small value types shared by the controls. The enumerations live in a
-// meta-object namespace so that form definitions can name their values (alTop, taRightJustify);
-// code uses them unqualified, as plain identifiers of the platform.
-namespace Platform {
+// Enumerations and small value types shared by the controls. The namespace is a meta-object
+// namespace, so that form definitions can name the enumerations' values (alTop, taRightJustify).
+namespace Cyclomat {
 Q_NAMESPACE
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -55,12 +54,8 @@ enum TFontStyle { fsBold = 0x1, fsItalic = 0x2, fsUnderline = 0x4, fsStrikeOut =
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
-} // namespace Platform
-
-Q_DECLARE_OPERATORS_FOR_FLAGS(Platform::TShiftState)
-Q_DECLARE_OPERATORS_FOR_FLAGS(Platform::TFontStyles)
-
-using namespace Platform;
+Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
 
 // Modal results, as buttons and forms report them.
 using TModalResult = qint16;
@@ -74,7 +69,6 @@ struct TColor {
     std::int32_t value = 0;
     constexpr bool operator==(const TColor&) const = default;
 };
-Q_DECLARE_METATYPE(TColor)
 
 constexpr TColor clBlack{0x000000};
 constexpr TColor clNavy{0x800000};
@@ -88,3 +82,7 @@ constexpr TColor clWindowText{std::int32_t(0x80000008)};
 constexpr TColor clBtnFace{std::int32_t(0x8000000F)};
 constexpr TColor clBtnShadow{std::int32_t(0x80000010)};
 constexpr TColor clBtnHighlight{std::int32_t(0x80000014)};
+
+} // namespace Cyclomat
+
+Q_DECLARE_METATYPE(Cyclomat::TColor)

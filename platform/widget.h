@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+namespace Cyclomat {
+
 template <class Base> class ControlWidget : public Base {
 public:
     template <typename... A>
@@ -107,3 +109,5 @@ class WholeFacePushButton : public QPushButton {
 protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
 };
+
+} // namespace Cyclomat

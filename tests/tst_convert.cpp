@@ -7,6 +7,8 @@
 #include <QTest>
 #include <optional>
 
+using namespace Cyclomat;
+
 using Expected = std::optional<qint32>;
 Q_DECLARE_METATYPE(Expected)
 

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Cyclomat;
+
 using FormFactory = std::function<TForm*()>;
 Q_DECLARE_METATYPE(FormFactory)
 
@@ -477,7 +479,7 @@ void TestDemo::mainFormHoldsItsControls()
 
     auto* control = qobject_cast<TControl*>(form->FindComponent(name));
     QVERIFY(control);
-    QCOMPARE(control->metaObject()->className(), className);
+    QCOMPARE(QString(FormStream::ClassName(*control->metaObject())), className);
     QCOMPARE(control->Left(), bounds.left());
     QCOMPARE(control->Top(), bounds.top());
     if (!bounds.size().isEmpty()) {

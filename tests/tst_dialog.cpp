@@ -12,6 +12,8 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+using namespace Cyclomat;
+
 namespace {
 // A dialog filled as its creator fills it.
 struct FilledDialog {

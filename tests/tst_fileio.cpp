@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <sys/stat.h>
 
+using namespace Cyclomat;
+
 class TestFileIo : public QObject {
     Q_OBJECT
 

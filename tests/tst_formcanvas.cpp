@@ -9,6 +9,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Cyclomat;
+
 class TestFormCanvas : public QObject {
     Q_OBJECT
 

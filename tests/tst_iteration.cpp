@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+using namespace Cyclomat;
+
 class TestIteration : public QObject {
     Q_OBJECT
 

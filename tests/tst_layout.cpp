@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 
+using namespace Cyclomat;
+
 namespace {
 QRect BoundsOf(const TControl* control)
 {

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <memory>
 
+using namespace Cyclomat;
+
 class TestPlatform : public QObject {
     Q_OBJECT
 

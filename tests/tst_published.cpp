@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTest>
 
+using namespace Cyclomat;
+
 class TTestForm : public TForm {
     Q_OBJECT
 public:

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+using namespace Cyclomat;
+
 namespace {
 void RightClick(TControl* control, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace Cyclomat;
+
 // A shown form holding one component, with every notification of the component written to a
 // log in the order it came, so that a test can compare whole sequences.
 class CyclomatFixture {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Cyclomat;
+
 ModalScript::ModalScript() : previous_(Application().ModalSeam())
 {
     Application().SetModalSeam(this);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+using namespace Cyclomat;
+
 // Stands in for the user at every message box and modal form while a test runs. A test queues
 // the answers it expects, in order; anything it did not expect fails the test with a message
 // that says what was shown, and is dismissed (Cancel), so that no test ever waits for a person.
