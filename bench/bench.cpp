@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // Measures the cost of one automatic step against a plain simulated click, and how closely the
 // loop keeps its interval. Run: build/bench/cyclomat-bench (offscreen unless a display is set).
 

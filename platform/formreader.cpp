@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // Reads a form definition into a root component.
 
 #include "control.h"

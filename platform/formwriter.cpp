@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // Writes a root component and what it owns as a form definition.
 
 #include "control.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The Qt side of a control: a widget of class Base that does its own work first and then reports

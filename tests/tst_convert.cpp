@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // Integer/text conversion: which texts spell a 32-bit number, and what the strict and the
 // lenient readings make of those that do not.
 

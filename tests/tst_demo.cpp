@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // The demo's main form: start-up, the readme and its connector lines, the reset button, the
 // story of the rabbit and the fox, and the walk through the Windows directory's *.ini files.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // The property dialog on its own: what OK makes of the two numbers, when it refuses to close,
 // the key filter of its edit boxes and its two tick boxes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // Finding files by pattern and reading text files into lines.
 
 #include "platform/exception.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // Lines drawn on a form: on the surface beneath its controls, at the moment of the call, and
 // gone with the next repaint of their area.
 

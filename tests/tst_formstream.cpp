@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // Form definitions: values of every kind survive a read and a write, objects nest and load in
 // the right order, and broken definitions are refused with a message that says where and why.
 

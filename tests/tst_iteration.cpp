@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // The loop: what a start, a resume, a stop and each click do, in which order they notify, and
 // what a failing handler leaves behind.
 

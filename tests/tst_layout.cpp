@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // The component's children: where they sit, how the panel grows and shrinks, and what passes
 // from the component to them.
 

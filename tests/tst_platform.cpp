@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // The platform layer under the component: how clicks reach a button, how a failing handler is
 // reported without unwinding through the toolkit, the timer's rules and font notifications.
 

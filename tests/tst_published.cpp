@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // What the component shows to a form definition: its properties and events in their stored
 // order, the panel properties while being loaded, and the confirmed ModalResult.
 

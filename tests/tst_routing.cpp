@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
 // How the component's children pass input on, and the property-dialog exchange that a
 // right-click on the iterator panel starts.
 

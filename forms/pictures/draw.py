@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Cyclomat authors
+# SPDX-License-Identifier: MIT
 """Draws the demo's pictures as small PNG files next to this script.
 
 The form definitions carry these files as their picture and glyph data.

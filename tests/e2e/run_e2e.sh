@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Cyclomat authors
+# SPDX-License-Identifier: MIT
 # The real demo program under a virtual X server, driven with real input: its window appears,
 # a click on the upper component's iterator panel runs the story to its end, and the screen
 # shows it. Exits 77 (skipped) when the X tools are not installed.
