@@ -94,8 +94,7 @@ void MeasureTimerAccuracy(TForm& form)
     loop.exec();
 
     std::printf("timer at Interval %d over %zu steps: lateness median %.3f ms, p99 %.3f ms\n",
-                kInterval, lateness.size(), Percentile(lateness, 0.5),
-                Percentile(lateness, 0.99));
+                kInterval, lateness.size(), Percentile(lateness, 0.5), Percentile(lateness, 0.99));
 }
 
 } // namespace

@@ -59,9 +59,9 @@ QFont TFont::ToQFont() const
     // Forms name the old desktop's sans-serif faces; the nearest by width here is Liberation Sans.
     static const bool substituted = [] {
         for (const char* face : {"MS Sans Serif", "Arial"})
-            QFont::insertSubstitutions(QString::fromLatin1(face),
-                                       {QStringLiteral("Liberation Sans"),
-                                        QStringLiteral("DejaVu Sans")});
+            QFont::insertSubstitutions(
+                QString::fromLatin1(face),
+                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         return true;
     }();
     Q_UNUSED(substituted);

@@ -65,9 +65,9 @@ public:
 private:
     void WriteObject(const TComponent& object, int depth)
     {
-        out_ += Indent(depth) +
-                QStringLiteral("object %1: %2\n")
-                    .arg(object.Name(), FormStream::ClassName(*object.metaObject()));
+        out_ +=
+            Indent(depth) + QStringLiteral("object %1: %2\n")
+                                .arg(object.Name(), FormStream::ClassName(*object.metaObject()));
         WriteProperties(object, QString(), depth + 1);
         for (TComponent* child : root_.Components())
             if (IsChildOf(*child, object))
@@ -129,8 +129,8 @@ private:
     }
 
     // The class's storage rules: "Stored:<Property>" = "<Other>=<Value>" stores the property
-    // only while the other property has that value, and "False" never; "Default:<Property>" = "<Value>" leaves out
-    // the property while it has that value.
+    // only while the other property has that value, and "False" never; "Default:<Property>" =
+    // "<Value>" leaves out the property while it has that value.
     static bool IsStored(const QObject& object, const QMetaProperty& property)
     {
         const QMetaObject* meta = object.metaObject();
