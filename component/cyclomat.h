@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
 #include "platform/button.h"
 #include "platform/label.h"
 #include "platform/panel.h"
@@ -28,7 +29,7 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // loop in which a timer clicks the inner button every Interval milliseconds, a counter at the
 // panel's left end counts the clicks, and the loop stops by itself once the count reaches
 // LoopLimit. Every click, simulated or real, calls the component's OnClick.
-class TCyclomat : public TCustomPanel {
+class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
     Q_PROPERTY(qint32 LoopLimit READ LoopLimit WRITE SetLoopLimit)

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
 #include "platform/form.h"
 
 namespace Cyclomat {
@@ -16,7 +17,7 @@ class TLabel;
 // The creator fills EditInterval, EditLoopLimit and LabelCountValue and reads them back after a
 // close with OK. Pressing OK checks and normalises both numbers; an interval above 65535 is
 // refused with a message, and the dialog stays open with 65535 in its box.
-class TCyclomatDlg : public TForm {
+class CYCLOMAT_EXPORT TCyclomatDlg : public TForm {
     Q_OBJECT
 public:
     explicit TCyclomatDlg(TComponent* owner);

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
+
 #include <QString>
 #include <exception>
 #include <utility>
@@ -17,7 +19,7 @@ constexpr int idCancel = 2;
 
 // Where modal interaction goes instead of the screen: a test installs one and answers message
 // boxes and drives modal forms itself, so nothing ever waits for a person.
-class TModalSeam {
+class CYCLOMAT_EXPORT TModalSeam {
 public:
     virtual ~TModalSeam() = default;
     // Returns idOk or idCancel.
@@ -29,7 +31,7 @@ public:
 };
 
 // The application object: the message boxes, the exception display and the modal seam.
-class TApplication {
+class CYCLOMAT_EXPORT TApplication {
 public:
     QString Title() const { return title_; }
     void SetTitle(const QString& title) { title_ = title; }
@@ -56,7 +58,7 @@ private:
     TModalSeam* seam_ = nullptr;
 };
 
-TApplication& Application();
+CYCLOMAT_EXPORT TApplication& Application();
 
 // Runs the handling of one message. An exception ends that handling: it is reported, and the
 // caller's message loop goes on. Every place where the platform calls into a handler goes

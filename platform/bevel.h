@@ -4,12 +4,13 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 namespace Cyclomat {
 
 // A sunken or raised frame, box or line that groups other controls visually. It draws only its
 // lines: what lies behind it shows through.
-class TBevel : public TControl {
+class CYCLOMAT_EXPORT TBevel : public TControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Shape", "bsBox")

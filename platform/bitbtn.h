@@ -4,6 +4,7 @@
 #pragma once
 
 #include "button.h"
+#include "cyclomat_export.h"
 #include "image.h"
 
 #include <QPixmap>
@@ -19,7 +20,7 @@ namespace Cyclomat {
 // Margin is the distance from the left edge to the glyph, -1 centring glyph and caption
 // together; Spacing is the distance from the glyph to the caption, -1 centring the caption in
 // the room beside the glyph.
-class TBitBtn : public TButton {
+class CYCLOMAT_EXPORT TBitBtn : public TButton {
     Q_OBJECT
     // What a standard kind brings is not stored again.
     Q_CLASSINFO("Stored:Caption", "Kind=bkCustom")

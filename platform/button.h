@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 class QPushButton;
 
@@ -11,7 +12,7 @@ namespace Cyclomat {
 
 // A push button. Every click is reported through Click(), however it came: the mouse, the
 // keyboard, or the default and cancel keys of its form.
-class TButton : public TWinControl {
+class CYCLOMAT_EXPORT TButton : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Cancel", "False")
     Q_CLASSINFO("Default:Default", "False")

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
 #include "types.h"
 
 #include <QColor>
@@ -24,7 +25,7 @@ struct TPen {
 // Drawing on a window's surface at the moment of the call. The toolkit paints only when it
 // repaints, so a stroke is kept until the window's next paint, which draws it once and forgets
 // it: a later repaint of the same area paints it over, as it would on a plain screen.
-class TCanvas {
+class CYCLOMAT_EXPORT TCanvas {
 public:
     using ColorResolver = std::function<QColor(TColor)>;
 

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 namespace Cyclomat {
 
 // A tick box with a caption. OnClick follows every change of the tick, whether the user made it
 // or the program set Checked.
-class TCheckBox : public TWinControl {
+class CYCLOMAT_EXPORT TCheckBox : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:TabStop", "True")
     Q_CLASSINFO("Default:Checked", "False")

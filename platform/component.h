@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
 #include "event.h"
 
 #include <QList>
@@ -12,7 +13,7 @@ namespace Cyclomat {
 
 // An object with attributes that can be copied from another of its class and stored in a form
 // definition.
-class TPersistent : public TObject {
+class CYCLOMAT_EXPORT TPersistent : public TObject {
     Q_OBJECT
 public:
     using TObject::TObject;
@@ -22,7 +23,7 @@ public:
 // While a form definition is being read, its components are "loading": property writers that
 // would otherwise act on the screen or ask the user only store the value, and Loaded() follows
 // once the whole definition is in.
-class TComponent : public TPersistent {
+class CYCLOMAT_EXPORT TComponent : public TPersistent {
     Q_OBJECT
     Q_CLASSINFO("Default:Tag", "0")
     Q_PROPERTY(int Tag READ Tag WRITE SetTag)

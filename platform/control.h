@@ -4,6 +4,7 @@
 #pragma once
 
 #include "component.h"
+#include "cyclomat_export.h"
 #include "font.h"
 #include "menu.h"
 
@@ -36,7 +37,7 @@ using TDragOverEvent = TEvent<TObject*, TObject*, int, int, TDragState, bool&>;
 // what a class publishes is declared by that class, in its own order. The class infos give the
 // storage rules of a form definition for the properties that controls share; a class may
 // override one with its own.
-class TControl : public TComponent {
+class CYCLOMAT_EXPORT TControl : public TComponent {
     Q_OBJECT
     Q_CLASSINFO("Default:Cursor", "crDefault")
     Q_CLASSINFO("Default:HelpContext", "0")
@@ -207,7 +208,7 @@ private:
 
 // A control with a window of its own: it contains other controls, aligns them, takes the focus
 // and receives the keyboard.
-class TWinControl : public TControl {
+class CYCLOMAT_EXPORT TWinControl : public TControl {
     Q_OBJECT
     Q_CLASSINFO("Default:TabOrder", "-1")
 public:
@@ -270,8 +271,8 @@ private:
 };
 
 // Converts toolkit input to the platform's terms.
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-quint16 VirtualKeyOf(const QKeyEvent& event);
+CYCLOMAT_EXPORT TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+CYCLOMAT_EXPORT quint16 VirtualKeyOf(const QKeyEvent& event);
 
 } // namespace Cyclomat
 

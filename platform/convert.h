@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -15,15 +17,15 @@ namespace Cyclomat {
 // -1), a minus sign negating it.
 
 // The number in plain decimal, without grouping.
-QString IntToStr(qint64 value);
+CYCLOMAT_EXPORT QString IntToStr(qint64 value);
 
 // The number that `text` spells; raises EConvertError when it spells none.
-qint32 StrToInt(const QString& text);
+CYCLOMAT_EXPORT qint32 StrToInt(const QString& text);
 
 // The number that `text` spells, or `fallback` when it spells none.
-qint32 StrToIntDef(const QString& text, qint32 fallback);
+CYCLOMAT_EXPORT qint32 StrToIntDef(const QString& text, qint32 fallback);
 
 // `text` as the platform's short strings hold it: at most 255 characters.
-QString ShortString(const QString& text);
+CYCLOMAT_EXPORT QString ShortString(const QString& text);
 
 } // namespace Cyclomat

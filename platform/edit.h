@@ -4,12 +4,13 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 namespace Cyclomat {
 
 // A one-line text box. Typed characters pass through OnKeyPress first: a handler may change
 // the character or clear it to discard it.
-class TEdit : public TWinControl {
+class CYCLOMAT_EXPORT TEdit : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Color", "clWindow")
     Q_CLASSINFO("Default:ParentColor", "False")

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
 #include "types.h"
 
 #include <QMetaMethod>
@@ -14,7 +15,7 @@
 namespace Cyclomat {
 
 // The root of every platform object: handlers receive their Sender as a TObject.
-class TObject : public QObject {
+class CYCLOMAT_EXPORT TObject : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -23,7 +24,7 @@ public:
 namespace detail {
 // Whether a parameter of a method, spelt as moc records it, has the type `type` (`byReference`
 // for a non-const reference parameter).
-bool ParameterHasType(const QByteArray& spelling, QMetaType type, bool byReference);
+CYCLOMAT_EXPORT bool ParameterHasType(const QByteArray& spelling, QMetaType type, bool byReference);
 
 template <typename T> bool ParameterHasType(const QByteArray& spelling)
 {

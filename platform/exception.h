@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
+
 #include <QString>
 #include <stdexcept>
 
@@ -10,7 +12,7 @@ namespace Cyclomat {
 
 // The platform's error: a message meant for the user. Handlers raise it (or any
 // std::exception); the message dispatch reports it and carries on with the next message.
-class Exception : public std::runtime_error {
+class CYCLOMAT_EXPORT Exception : public std::runtime_error {
 public:
     explicit Exception(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message)
@@ -23,19 +25,19 @@ private:
 };
 
 // Text that is not a number where one was required.
-class EConvertError : public Exception {
+class CYCLOMAT_EXPORT EConvertError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A file that could not be opened or read.
-class EInOutError : public Exception {
+class CYCLOMAT_EXPORT EInOutError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // A form definition that cannot be read.
-class EReadError : public Exception {
+class CYCLOMAT_EXPORT EReadError : public Exception {
 public:
     using Exception::Exception;
 };

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
+
 #include <QFileInfoList>
 #include <QString>
 
@@ -35,14 +37,14 @@ struct TSearchRec {
 // files always match; hidden entries (names starting with a dot), special ones and
 // directories only when `attr` holds faHidden, faSysFile or faDirectory. Returns 0 with the
 // first entry in `rec`, or an error.
-int FindFirst(const QString& pattern, int attr, TSearchRec& rec);
+CYCLOMAT_EXPORT int FindFirst(const QString& pattern, int attr, TSearchRec& rec);
 // The next entry of the search in `rec`: 0, or errNoMoreFiles after the last.
-int FindNext(TSearchRec& rec);
+CYCLOMAT_EXPORT int FindNext(TSearchRec& rec);
 // Ends the search in `rec`.
-void FindClose(TSearchRec& rec);
+CYCLOMAT_EXPORT void FindClose(TSearchRec& rec);
 
 // The directory whose *.ini files describe the system's settings: the one named by the
 // environment variable WINDIR, or else the sample directory that comes with the program.
-QString GetWindowsDirectory();
+CYCLOMAT_EXPORT QString GetWindowsDirectory();
 
 } // namespace Cyclomat

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "component.h"
+#include "cyclomat_export.h"
 
 #include <QFont>
 
@@ -12,7 +13,7 @@ namespace Cyclomat {
 // A font as the controls use it: a name, a height (negative: the character height in pixels;
 // positive: the cell height), a colour and a style. Writing an attribute that differs, or
 // copying another font, raises OnChange once.
-class TFont : public TPersistent {
+class CYCLOMAT_EXPORT TFont : public TPersistent {
     Q_OBJECT
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)

@@ -5,6 +5,7 @@
 
 #include "canvas.h"
 #include "control.h"
+#include "cyclomat_export.h"
 
 #include <QPointer>
 #include <memory>
@@ -19,7 +20,7 @@ using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 // A top-level window. Shown modally, it runs a message loop of its own until its ModalResult
 // becomes nonzero and its OnClose handler lets it close. Enter clicks the form's default button
 // and Escape its cancel button.
-class TForm : public TWinControl {
+class CYCLOMAT_EXPORT TForm : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Stored:Width", "False")
     Q_CLASSINFO("Stored:Height", "False")
@@ -129,7 +130,7 @@ private:
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)
 
 // The form that contains `control`, or nullptr.
-TForm* ParentForm(const TControl& control);
+CYCLOMAT_EXPORT TForm* ParentForm(const TControl& control);
 
 } // namespace Cyclomat
 

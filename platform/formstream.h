@@ -4,6 +4,7 @@
 #pragma once
 
 #include "component.h"
+#include "cyclomat_export.h"
 #include "exception.h"
 
 #include <QMetaMethod>
@@ -21,13 +22,13 @@ namespace Cyclomat {
 namespace FormStream {
 
 // A class as form definitions name it: without the namespace of the library.
-QLatin1String ClassName(const QMetaObject& metaObject);
+CYCLOMAT_EXPORT QLatin1String ClassName(const QMetaObject& metaObject);
 
 using ComponentFactory = std::function<TComponent*(TComponent* owner)>;
 
 // Makes a class creatable by its name from a form definition.
-void RegisterClassFactory(const QMetaObject& metaObject, ComponentFactory factory);
-const ComponentFactory* FindClassFactory(const QByteArray& className);
+CYCLOMAT_EXPORT void RegisterClassFactory(const QMetaObject& metaObject, ComponentFactory factory);
+CYCLOMAT_EXPORT const ComponentFactory* FindClassFactory(const QByteArray& className);
 
 // Binds and writes back handler properties of one TEvent type.
 struct EventBinder {
@@ -37,8 +38,8 @@ struct EventBinder {
     std::function<QByteArray(const QVariant&)> methodName;
     std::function<bool(const QVariant&)> assigned;
 };
-void RegisterEventBinder(QMetaType type, EventBinder binder);
-const EventBinder* FindEventBinder(QMetaType type);
+CYCLOMAT_EXPORT void RegisterEventBinder(QMetaType type, EventBinder binder);
+CYCLOMAT_EXPORT const EventBinder* FindEventBinder(QMetaType type);
 
 } // namespace FormStream
 
@@ -68,13 +69,14 @@ template <class Event> void RegisterEventType()
 // references resolved among root's components once everything is read; every object is loading
 // until then and gets EndLoading() afterwards, children before parents. Bad input raises
 // EReadError naming `source`, the line and the column; the objects created so far are destroyed.
-void ReadComponentText(TComponent& root, const QString& text, const QString& source);
+CYCLOMAT_EXPORT void ReadComponentText(TComponent& root, const QString& text,
+                                       const QString& source);
 // The same for a definition embedded as a resource (":/forms/Name.dfm").
-void ReadComponentResource(TComponent& root, const QString& resource);
+CYCLOMAT_EXPORT void ReadComponentResource(TComponent& root, const QString& resource);
 
 // The definition of `root` and the components it owns, nested by parent, with each property that
 // is to be stored.
-QString WriteComponent(const TComponent& root);
+CYCLOMAT_EXPORT QString WriteComponent(const TComponent& root);
 
 // The component named `name` among those `root` owns; raises EReadError when there is none of
 // class T by that name.

@@ -5,6 +5,7 @@
 
 // Value conversions shared by the form reader and writer; private to the platform.
 
+#include "cyclomat_export.h"
 #include "types.h"
 
 #include <QMetaEnum>
@@ -33,28 +34,28 @@ enum class ValueKind {
     Unsupported,
 };
 
-ValueKind KindOf(const QMetaProperty& property);
+CYCLOMAT_EXPORT ValueKind KindOf(const QMetaProperty& property);
 
 struct IntegerRange {
     qint64 min;
     qint64 max;
 };
 // The range of an integer property's type.
-IntegerRange RangeOf(QMetaType type);
+CYCLOMAT_EXPORT IntegerRange RangeOf(QMetaType type);
 // An integer or an enumeration held in a variant of that type, and back.
-qint64 IntegerOf(const QVariant& value);
-QVariant MakeInteger(QMetaType type, qint64 value);
+CYCLOMAT_EXPORT qint64 IntegerOf(const QVariant& value);
+CYCLOMAT_EXPORT QVariant MakeInteger(QMetaType type, qint64 value);
 
 // The enumeration of an enumeration or set property.
-QMetaEnum EnumeratorOf(const QMetaProperty& property);
+CYCLOMAT_EXPORT QMetaEnum EnumeratorOf(const QMetaProperty& property);
 
 // The object a pointer property holds.
-QObject* ObjectOf(const QVariant& value);
-QVariant MakePointer(QMetaType type, QObject* object);
+CYCLOMAT_EXPORT QObject* ObjectOf(const QVariant& value);
+CYCLOMAT_EXPORT QVariant MakePointer(QMetaType type, QObject* object);
 
-std::optional<TColor> ColorFromName(const QString& name);
+CYCLOMAT_EXPORT std::optional<TColor> ColorFromName(const QString& name);
 // The colour's name, or an empty string for a colour without one.
-QString ColorName(TColor color);
+CYCLOMAT_EXPORT QString ColorName(TColor color);
 
 } // namespace FormStream::detail
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -12,7 +13,7 @@
 namespace Cyclomat {
 
 // A picture kept as the PNG data that a form definition carries, and the image decoded from it.
-class TPicture : public TPersistent {
+class CYCLOMAT_EXPORT TPicture : public TPersistent {
     Q_OBJECT
     Q_PROPERTY(QByteArray Data READ Data WRITE SetData)
 public:
@@ -33,7 +34,7 @@ private:
 
 // Shows a picture: at its top-left corner, centred, or stretched over the whole control. Where
 // the picture leaves room, or is transparent, what lies behind the control shows through.
-class TImage : public TControl {
+class CYCLOMAT_EXPORT TImage : public TControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Center", "False")

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 namespace Cyclomat {
 
 // A text label: aligned text, opaque on its colour unless transparent, and, with AutoSize, a
 // size that follows its text and font.
-class TLabel : public TControl {
+class CYCLOMAT_EXPORT TLabel : public TControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Alignment", "taLeftJustify")

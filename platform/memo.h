@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 #include "stringlist.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace Cyclomat {
 
 // A multi-line text box showing its Lines. Typed text changes the lines; lines set by code show
 // at once.
-class TMemo : public TWinControl {
+class CYCLOMAT_EXPORT TMemo : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Color", "clWindow")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "component.h"
+#include "cyclomat_export.h"
 
 #include <memory>
 
@@ -13,7 +14,7 @@ namespace Cyclomat {
 
 // A context menu that controls pop up on a right-click. It holds a toolkit menu for its items;
 // OnPopup comes just before it is shown.
-class TPopupMenu : public TComponent {
+class CYCLOMAT_EXPORT TPopupMenu : public TComponent {
     Q_OBJECT
     Q_PROPERTY(TNotifyEvent OnPopup MEMBER OnPopup)
 public:

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 namespace Cyclomat {
 
 // A panel: a windowed container drawn as a raised one-pixel frame on the button face colour,
 // its caption centred. Aligned children share the area inside the frame.
-class TCustomPanel : public TWinControl {
+class CYCLOMAT_EXPORT TCustomPanel : public TWinControl {
     Q_OBJECT
 public:
     explicit TCustomPanel(TComponent* owner);
@@ -35,7 +36,7 @@ private:
 };
 
 // The panel as forms place it, with its published properties.
-class TPanel : public TCustomPanel {
+class CYCLOMAT_EXPORT TPanel : public TCustomPanel {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:BevelInner", "bvNone")

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "component.h"
+#include "cyclomat_export.h"
 
 #include <QStringList>
 
 namespace Cyclomat {
 
 // A list of text lines, as a memo shows them. A form definition stores it as Strings.
-class TStrings : public TPersistent {
+class CYCLOMAT_EXPORT TStrings : public TPersistent {
     Q_OBJECT
     Q_PROPERTY(QStringList Strings READ Strings WRITE SetStrings)
 public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "component.h"
+#include "cyclomat_export.h"
 
 #include <QTimer>
 
@@ -12,7 +13,7 @@ namespace Cyclomat {
 // A message timer: while enabled with a nonzero interval, it raises OnTimer every Interval
 // milliseconds on the GUI thread. An interval of 0 never ticks; a new interval while enabled
 // restarts the count, so the next tick comes one full new interval later.
-class TTimer : public TComponent {
+class CYCLOMAT_EXPORT TTimer : public TComponent {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(quint16 Interval READ Interval WRITE SetInterval)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <cstdint>
@@ -10,7 +12,7 @@
 // Enumerations and small value types shared by the controls. The namespace is a meta-object
 // namespace, so that form definitions can name the enumerations' values (alTop, taRightJustify).
 namespace Cyclomat {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(CYCLOMAT_EXPORT)
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 Q_ENUM_NS(TAlign)

@@ -7,6 +7,7 @@
 // the event to its control. Included only by the platform's own sources.
 
 #include "control.h"
+#include "cyclomat_export.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -108,7 +109,7 @@ private:
 
 // A push button whose whole face takes clicks, its edge included, as the simulated click at the
 // button's origin relies on.
-class WholeFacePushButton : public QPushButton {
+class CYCLOMAT_EXPORT WholeFacePushButton : public QPushButton {
 protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
 };
