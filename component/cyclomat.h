@@ -115,6 +115,11 @@ public:
     const TIterEvent& OnIterEvent() const { return FOnIterEvent; }
     void SetOnIterEvent(TIterEvent handler) { FOnIterEvent = std::move(handler); }
 
+signals:
+    // IterVisible, IterHeight, IterShowHint, a hint or Caption may have changed: the published
+    // properties that raise no event of their own. For Qt code that reports them.
+    void PropertiesChanged();
+
 protected:
     virtual void DoChange();
     virtual void DoBeforeDialog(bool& permit);
