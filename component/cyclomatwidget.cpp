@@ -182,8 +182,8 @@ void CyclomatWidget::resetCount()
 
 CyclomatWidget::Properties CyclomatWidget::CurrentProperties() const
 {
-    return {interval(),   loopLimit(),    iterVisible(),   iterHeight(),
-            caption(),    iterShowHint(), iterStartHint(), iterCountHint()};
+    return {interval(), loopLimit(),    iterVisible(),   iterHeight(),
+            caption(),  iterShowHint(), iterStartHint(), iterCountHint()};
 }
 
 void CyclomatWidget::ReportChanges()

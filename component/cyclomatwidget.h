@@ -42,11 +42,11 @@ class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     Q_PROPERTY(bool iterShowHint READ iterShowHint WRITE setIterShowHint NOTIFY iterShowHintChanged)
     // The hint of the start/stop label, and of the counter when it has none of its own; at most
     // 255 characters are kept. Default empty.
-    Q_PROPERTY(QString iterStartHint READ iterStartHint WRITE setIterStartHint NOTIFY
-                   iterStartHintChanged)
+    Q_PROPERTY(
+        QString iterStartHint READ iterStartHint WRITE setIterStartHint NOTIFY iterStartHintChanged)
     // The hint of the counter; at most 255 characters are kept. Default empty.
-    Q_PROPERTY(QString iterCountHint READ iterCountHint WRITE setIterCountHint NOTIFY
-                   iterCountHintChanged)
+    Q_PROPERTY(
+        QString iterCountHint READ iterCountHint WRITE setIterCountHint NOTIFY iterCountHintChanged)
 public:
     explicit CyclomatWidget(QWidget* parent = nullptr);
     ~CyclomatWidget() override;

@@ -103,8 +103,8 @@ void TestCloseQuit::quitBesidePlainWindows_data()
     QTest::newRow("three forms among three plain windows") << 3 << 3 << false << false << true;
     QTest::newRow("the main form among plain windows") << 3 << 3 << true << false << true;
     QTest::newRow("forms alone") << 2 << 0 << false << false << true;
-    QTest::newRow("a form whose OnClose refuses holds the quit") << 3 << 3 << false << true
-                                                                 << false;
+    QTest::newRow("a form whose OnClose refuses holds the quit")
+        << 3 << 3 << false << true << false;
 }
 
 void TestCloseQuit::quitBesidePlainWindows()

@@ -138,8 +138,8 @@ void TestWidget::properties_data()
 
     QTest::newRow("interval") << QByteArray("interval") << QByteArray("Interval") << QVariant(250)
                               << QVariant(40);
-    QTest::newRow("loopLimit") << QByteArray("loopLimit") << QByteArray("LoopLimit")
-                               << QVariant(5) << QVariant(-3);
+    QTest::newRow("loopLimit") << QByteArray("loopLimit") << QByteArray("LoopLimit") << QVariant(5)
+                               << QVariant(-3);
     QTest::newRow("iterVisible") << QByteArray("iterVisible") << QByteArray("IterVisible")
                                  << QVariant(false) << QVariant(true);
     QTest::newRow("iterHeight") << QByteArray("iterHeight") << QByteArray("IterHeight")
@@ -274,15 +274,16 @@ void TestWidget::signalsFollowTheHandlers()
         log << QStringLiteral("OnIterEvent %1").arg(stateNames[state]);
     });
     connect(w.widget, &CyclomatWidget::clicked, this, [&] { log << "clicked"; });
-    connect(w.widget, &CyclomatWidget::iterEvent, this,
-            [&](TIterState state) { log << QStringLiteral("iterEvent %1").arg(stateNames[state]); });
+    connect(w.widget, &CyclomatWidget::iterEvent, this, [&](TIterState state) {
+        log << QStringLiteral("iterEvent %1").arg(stateNames[state]);
+    });
     w.widget->setLoopLimit(2);
 
     w.widget->startLoop();
     QVERIFY(w.timer->DeliverTick());
 
     const QStringList step = {"OnIterEvent before", "iterEvent before", "OnClick", "clicked",
-                              "OnIterEvent after", "iterEvent after"};
+                              "OnIterEvent after",  "iterEvent after"};
     QCOMPARE(log, QStringList({"OnIterEvent start", "iterEvent start"}) + step +
                       QStringList({"OnIterEvent before", "iterEvent before", "OnClick", "clicked",
                                    "OnIterEvent stop", "iterEvent stop", "OnIterEvent after",
@@ -353,14 +354,17 @@ void TestWidget::slotMayDeleteTheWidget()
         if (where == deleteAt)
             delete widget;
     };
-    w.cyclomat->SetOnIterEvent(
-        [&](TObject*, TIterState state) { arrive(QStringLiteral("OnIterEvent %1").arg(stateNames[state])); });
+    w.cyclomat->SetOnIterEvent([&](TObject*, TIterState state) {
+        arrive(QStringLiteral("OnIterEvent %1").arg(stateNames[state]));
+    });
     w.cyclomat->SetOnChange([&](TObject*) { arrive("OnChange"); });
-    connect(widget, &CyclomatWidget::iterEvent, this,
-            [&](TIterState state) { arrive(QStringLiteral("iterEvent %1").arg(stateNames[state])); });
+    connect(widget, &CyclomatWidget::iterEvent, this, [&](TIterState state) {
+        arrive(QStringLiteral("iterEvent %1").arg(stateNames[state]));
+    });
     connect(widget, &CyclomatWidget::changed, this, [&] { arrive("changed"); });
     connect(widget, &CyclomatWidget::intervalChanged, this, [&] { arrive("intervalChanged"); });
-    connect(widget, &CyclomatWidget::iterVisibleChanged, this, [&] { arrive("iterVisibleChanged"); });
+    connect(widget, &CyclomatWidget::iterVisibleChanged, this,
+            [&] { arrive("iterVisibleChanged"); });
 
     if (deleteAt.endsWith("after")) {
         widget->startLoop();

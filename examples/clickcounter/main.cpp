@@ -28,8 +28,9 @@ int main(int argc, char* argv[])
     auto* counter = new QLabel(QStringLiteral("No clicks yet"), central);
     layout->addWidget(counter);
     int clicks = 0;
-    QObject::connect(cyclomat, &Cyclomat::CyclomatWidget::clicked, counter,
-                     [&clicks, counter] { counter->setText(QStringLiteral("Clicks: %1").arg(++clicks)); });
+    QObject::connect(cyclomat, &Cyclomat::CyclomatWidget::clicked, counter, [&clicks, counter] {
+        counter->setText(QStringLiteral("Clicks: %1").arg(++clicks));
+    });
 
     window.setCentralWidget(central);
     window.show();
