@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
 
 using namespace Cyclomat;
 
@@ -26,12 +27,15 @@ namespace {
 
 // A shown main window whose layout holds one widget, and the component's children.
 struct WindowWithWidget {
-    WindowWithWidget()
+    // `beforeShow` sets the widget up before the window first shows, as a loaded form does.
+    explicit WindowWithWidget(const std::function<void(CyclomatWidget&)>& beforeShow = {})
     {
         auto* central = new QWidget(&window);
         layout = new QVBoxLayout(central);
         layout->setContentsMargins(0, 0, 0, 0);
         widget = new CyclomatWidget(central);
+        if (beforeShow)
+            beforeShow(*widget);
         layout->addWidget(widget);
         window.setCentralWidget(central);
         window.resize(300, 200);
@@ -69,6 +73,7 @@ private slots:
 
     void sizeHint_data();
     void sizeHint();
+    void fillsItsPlaceInALayout_data();
     void fillsItsPlaceInALayout();
     void properties_data();
     void properties();
@@ -112,20 +117,37 @@ void TestWidget::sizeHint()
     QCOMPARE(widget.sizeHint(), expected);
 }
 
+void TestWidget::fillsItsPlaceInALayout_data()
+{
+    QTest::addColumn<bool>("iterVisible");
+    QTest::addColumn<int>("iterHeight");
+
+    QTest::newRow("as made") << true << 17;
+    QTest::newRow("panel hidden before the window shows") << false << 17;
+    QTest::newRow("a taller panel set before the window shows") << true << 30;
+}
+
 void TestWidget::fillsItsPlaceInALayout()
 {
-    WindowWithWidget w;
+    QFETCH(bool, iterVisible);
+    QFETCH(int, iterHeight);
+
+    WindowWithWidget w([&](CyclomatWidget& widget) {
+        widget.setIterHeight(iterHeight);
+        widget.setIterVisible(iterVisible);
+    });
     QCOMPARE(ParentForm(*w.cyclomat), nullptr);
     QCOMPARE(w.cyclomat->Widget()->window(), &w.window);
 
     // The layout gives the widget the whole window; the component's own layout places the
     // panel across its top and the button beneath it.
+    const int buttonTop = iterVisible ? iterHeight + 1 : 0;
     for (const QSize size : {QSize(300, 200), QSize(160, 90)}) {
         w.window.resize(size);
         QTRY_COMPARE(w.widget->size(), size);
         QCOMPARE(w.cyclomat->Widget()->geometry(), QRect(QPoint(0, 0), size));
-        QCOMPARE(w.ButtonGeometry(), QRect(0, 18, size.width(), size.height() - 18));
-        QCOMPARE(w.iterLabel->Width(), size.width() - 2);
+        QCOMPARE(w.ButtonGeometry(), QRect(0, buttonTop, size.width(), size.height() - buttonTop));
+        QCOMPARE(w.iterLabel->Height(), iterVisible ? iterHeight : 0);
     }
 }
 
