@@ -205,7 +205,7 @@ void TCyclomat::InnerButtonClick()
     ShowCount();
     FDisplayState = 2;
     UpdateCountColor();
-    OnClick(this);
+    Click();
     // A handler may have stopped the loop: read FLooping again.
     FDisplayState = FLooping ? 1 : 0;
     UpdateCountColor();
@@ -298,6 +298,7 @@ void TCyclomat::CMTextChanged()
 {
     FButton->SetCaption(Caption());
     Invalidate();
+    emit PropertiesChanged();
 }
 
 void TCyclomat::SetIterVisible(bool value)
@@ -305,17 +306,16 @@ void TCyclomat::SetIterVisible(bool value)
     if (value == FIterVisible)
         return;
     FIterVisible = value;
-    if (Loading())
-        return;
-    if (!FIterVisible) {
+    if (!Loading() && !FIterVisible) {
         // Shrink to the button, which keeps its place on the screen.
         SetTop(Top() + FButton->Top());
         SetHeight(FButton->Height());
-    } else {
+    } else if (!Loading()) {
         // Grow upwards by the panel and the frame row above it.
         SetTop(Top() - FIterHeight - 1);
         SetHeight(Height() + FIterHeight + 1);
     }
+    emit PropertiesChanged();
 }
 
 void TCyclomat::SetIterHeight(quint16 value)
@@ -324,10 +324,11 @@ void TCyclomat::SetIterHeight(quint16 value)
         return;
     const int delta = int(FIterHeight) - int(value);
     FIterHeight = value;
-    if (Loading() || !FIterVisible)
-        return;
-    SetTop(Top() + delta);
-    SetHeight(Height() - delta);
+    if (!Loading() && FIterVisible) {
+        SetTop(Top() + delta);
+        SetHeight(Height() - delta);
+    }
+    emit PropertiesChanged();
 }
 
 void TCyclomat::SetIterFont(TFont* value)
@@ -371,6 +372,7 @@ void TCyclomat::UpdateHints()
     FCountLabel->SetHint(FIterCountHint);
     if (FCountLabel->Hint().isEmpty())
         FCountLabel->SetHint(FIterStartHint);
+    emit PropertiesChanged();
 }
 
 // --- Passed through to the inner button -------------------------------------------------------

@@ -77,11 +77,21 @@ public:
     void StopLoop();
     void ResetCount();
 
+    // Interval: milliseconds between the loop's clicks; 0 stops the timer. Default 3000.
+    // LoopLimit: the count at which the loop stops by itself. Default 1000000.
+    // Both raise OnChange when they change.
     quint16 GetInterval() const;
     void SetInterval(quint16 value);
     qint32 LoopLimit() const { return FLoopLimit; }
     void SetLoopLimit(qint32 value);
 
+    // IterVisible: whether the iterator panel shows; the component shrinks to its button without
+    // it. Default true. IterFont: the panel's font, a copy taken on writing. Default the
+    // component's font in navy. IterCountHint and IterStartHint: the hints of the counter and of
+    // the start/stop label, at most 255 characters; the counter shows the start hint when it has
+    // none of its own. Default empty. IterShowHint: whether the panel shows them. Default false.
+    // IterHeight: the panel's height in pixels; the component grows or shrinks with it.
+    // Default 17.
     bool IterVisible() const { return FIterVisible; }
     void SetIterVisible(bool value);
     TFont* IterFont() const { return FIterFont.get(); }
@@ -95,7 +105,9 @@ public:
     quint16 IterHeight() const { return FIterHeight; }
     void SetIterHeight(quint16 value);
 
-    // Passed through to the inner button.
+    // Passed through to the inner button, all off by default but TabStop: Cancel and Default make
+    // it the form's Escape and Enter button; a nonzero ModalResult closes a modal form with
+    // that result on each click; PopupMenu opens on a right-click of the button.
     bool Cancel() const { return FButton->Cancel(); }
     void SetCancel(bool value);
     bool Default() const { return FButton->Default(); }
@@ -114,6 +126,11 @@ public:
     void SetOnBeforeDialog(TPermitEvent handler) { FOnBeforeDialog = std::move(handler); }
     const TIterEvent& OnIterEvent() const { return FOnIterEvent; }
     void SetOnIterEvent(TIterEvent handler) { FOnIterEvent = std::move(handler); }
+
+signals:
+    // IterVisible, IterHeight, IterShowHint, a hint or Caption may have changed: the published
+    // properties that raise no event of their own. For Qt code that reports them.
+    void PropertiesChanged();
 
 protected:
     virtual void DoChange();

@@ -15,7 +15,9 @@
 
 namespace Cyclomat {
 
-// The window of a form: its close box closes the form the platform's way.
+// The window of a form: its close box closes the form the platform's way. The window accepts the
+// close only once the form has closed, so that a program's quit, which asks every window to close
+// and gives up at the first that refuses, is held up only by a form that stays open.
 class FormWidget : public ControlWidget<QWidget> {
 public:
     using ControlWidget<QWidget>::ControlWidget;
@@ -23,8 +25,10 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override
     {
-        event->ignore();
-        HandleMessage([this] { static_cast<TForm&>(Control()).Close(); });
+        const QPointer<TForm> form = &static_cast<TForm&>(Control());
+        HandleMessage([&] { form->Close(); });
+        // A modal form closes in its own loop, once its OnClose agrees.
+        event->setAccepted(!form || (!form->Modal() && !form->Visible()));
     }
 };
 

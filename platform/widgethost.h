@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "control.h"
+#include "cyclomat_export.h"
+
+namespace Cyclomat {
+
+// A windowed control that lives inside a plain Qt widget instead of on a form, so that a Qt
+// program can place controls in its own windows and layouts. Its window fills the Qt widget and
+// follows its size; a control placed on it with Align alClient fills it in turn and lays itself
+// out the usual way. Keys that its controls leave alone go on up to the Qt widget.
+class CYCLOMAT_EXPORT TWidgetHost : public TWinControl {
+    Q_OBJECT
+public:
+    explicit TWidgetHost(QWidget& container);
+    ~TWidgetHost() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> container_;
+};
+
+} // namespace Cyclomat
