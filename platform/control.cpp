@@ -113,6 +113,8 @@ quint16 VirtualKeyOf(const QKeyEvent& event)
         return 0x2D;
     case Qt::Key_Delete:
         return 0x2E;
+    case Qt::Key_Menu:
+        return 0x5D;
     default:
         return 0;
     }

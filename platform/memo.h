@@ -12,7 +12,8 @@
 namespace Cyclomat {
 
 // A multi-line text box showing its Lines. Typed text changes the lines; lines set by code show
-// at once.
+// at once. Tab moves the focus to the next control; a read-only memo keeps a keyboard cursor, so
+// that its text can be read and selected with the keys.
 class CYCLOMAT_EXPORT TMemo : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")
@@ -57,7 +58,8 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     TScrollStyle ScrollBars() const { return scrollBars_; }
-    // A horizontal scroll bar keeps long lines whole; without one they wrap.
+    // A horizontal scroll bar keeps long lines whole; without one they wrap. Without a vertical
+    // one, a scroll bar still appears while the text is longer than the memo.
     void SetScrollBars(TScrollStyle scrollBars);
 
 private:

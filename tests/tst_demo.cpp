@@ -16,9 +16,12 @@
 #include "platform/panel.h"
 #include "support/modalscript.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -94,6 +97,9 @@ private slots:
     void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
     void initialStateStopsBothLoopsAndRestoresBothExamples();
     void aboutBoxOpensAgainAndAgain();
+    void tabVisitsEveryControlThatTakesTheFocus();
+    void enterPressesTheFocusedButton();
+    void fileTextGoesToItsEndsWithCtrlHomeAndCtrlEnd();
 
     void storyEndsOnTheSeventhClick();
     void storyStartsAfresh_data();
@@ -115,6 +121,9 @@ private:
     void MakeWindowsDirectory(const QStringList& entries);
     QString IniPath(const QString& name) const { return windowsDir->path() + '/' + name; }
     void ClickReset() const { FindRequired<TButton>(*form, "ButtonReset").PerformClick(); }
+    void Activate() const;
+    // The name of the form's control that has the focus; a component's for its inner button.
+    QString FocusedControlName() const;
 
     ModalScript modals;
     std::unique_ptr<TAboutBox> aboutBox;
@@ -185,6 +194,21 @@ void TestDemo::MakeWindowsDirectory(const QStringList& entries)
             file.write(QStringLiteral("[%1]\nkey=value\n").arg(entry).toUtf8());
         }
     }
+}
+
+void TestDemo::Activate() const
+{
+    QApplication::setActiveWindow(form->Widget());
+    QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+}
+
+QString TestDemo::FocusedControlName() const
+{
+    for (TWinControl* control : form->findChildren<TWinControl*>())
+        if (control->Focused())
+            return qobject_cast<TCyclomat*>(control->Owner()) ? control->Owner()->Name()
+                                                              : control->Name();
+    return QString();
 }
 
 // --- Start-up, readme and buttons ---------------------------------------------------------
@@ -261,6 +285,88 @@ void TestDemo::aboutBoxOpensAgainAndAgain()
         FindRequired<TBitBtn>(*form, "BitBtnAbout").PerformClick();
     }
     QVERIFY(!AboutBox->Visible());
+}
+
+// --- The keyboard ---------------------------------------------------------------------------
+
+void TestDemo::tabVisitsEveryControlThatTakesTheFocus()
+{
+    Activate();
+    form->Cyclomat1().SetFocus();
+    QTRY_COMPARE(FocusedControlName(), QStringLiteral("Cyclomat1"));
+    TMemo& help = FindRequired<TMemo>(*form, "MemoHelp");
+    const QStringList helpLines = help.Lines()->Strings();
+
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << FocusedControlName();
+    }
+
+    // The help memo passes Tab on, and the read-only boxes are no tab stops.
+    QCOMPARE(visited, (QStringList{"ButtonReset", "Cyclomat2", "MemoHelp", "ButtonExit",
+                                   "BitBtnReadme", "BitBtnAbout", "Cyclomat1", "ButtonReset"}));
+    QCOMPARE(help.Lines()->Strings(), helpLines);
+
+    // Backwards the same way.
+    form->Cyclomat2().SetFocus();
+    QTRY_COMPARE(FocusedControlName(), QStringLiteral("Cyclomat2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusedControlName(), QStringLiteral("ButtonExit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusedControlName(), QStringLiteral("MemoHelp"));
+}
+
+void TestDemo::enterPressesTheFocusedButton()
+{
+    Activate();
+    TBitBtn& readmeButton = form->BitBtnReadme();
+    readmeButton.SetFocus();
+    QTRY_VERIFY(readmeButton.Focused());
+
+    QTest::keyClick(readmeButton.Widget(), Qt::Key_Return);
+    QVERIFY(form->MemoReadme().Visible());
+    QTest::keyClick(readmeButton.Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!form->MemoReadme().Visible());
+
+    // The component's inner button counts a click, as Space gives one.
+    form->Cyclomat1().SetFocus();
+    QTRY_VERIFY(story->button->Focused());
+    QTest::keyClick(story->button->Widget(), Qt::Key_Return);
+    QCOMPARE(story->Count(), QStringLiteral("1"));
+    QCOMPARE(form->ImageRabbit().Left(), 25);
+}
+
+void TestDemo::fileTextGoesToItsEndsWithCtrlHomeAndCtrlEnd()
+{
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("key%1=value").arg(i);
+    QFile file(IniPath("long.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n').toUtf8());
+    file.close();
+    files->button->SendClick();
+    QCOMPARE(form->Memo1().Lines()->Count(), 200);
+
+    Activate();
+    form->Memo1().SetFocus();
+    QTRY_VERIFY(form->Memo1().Focused());
+    auto* text = static_cast<QPlainTextEdit*>(form->Memo1().Widget());
+    const QScrollBar* bar = text->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(bar->maximum() > 0);
+
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text->textCursor().blockNumber(), 199);
+    QVERIFY(bar->value() > 0);
+    QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(text->textCursor().blockNumber(), 0);
+    // The text stays as it was loaded.
+    QCOMPARE(form->Memo1().Lines()->Strings(), lines);
 }
 
 // --- The story ------------------------------------------------------------------------------
