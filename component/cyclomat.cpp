@@ -3,6 +3,7 @@
 
 #include "cyclomat.h"
 
+#include "cyclomataccessible.h"
 #include "cyclomatdlg.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -101,6 +102,9 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
 
     SetHeight(51);
     SetWidth(90);
+
+    CyclomatAccessible::Register(*this, *Widget(), *FIterLabel->Widget(), *FCountLabel->Widget(),
+                                 *FButton->Widget());
 }
 
 TCyclomat::~TCyclomat()
@@ -137,6 +141,7 @@ void TCyclomat::UpdateCountColor()
 void TCyclomat::ShowCount()
 {
     FCountLabel->SetCaption(IntToStr(FCount));
+    CyclomatAccessible::CountChanged(*FCountLabel->Widget(), FCount);
 }
 
 void TCyclomat::StartLoop()

@@ -138,6 +138,8 @@ protected:
     void CMTextChanged() override;
 
 private:
+    friend class CyclomatAccessible;
+
     bool BelowLimit() const { return FCount < FLoopLimit; }
     void UpdateIterCaption();
     void UpdateCountColor();

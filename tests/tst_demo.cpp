@@ -16,6 +16,7 @@
 #include "platform/panel.h"
 #include "support/modalscript.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -97,6 +98,8 @@ private slots:
     void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
     void initialStateStopsBothLoopsAndRestoresBothExamples();
     void aboutBoxOpensAgainAndAgain();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
     void tabVisitsEveryControlThatTakesTheFocus();
     void enterPressesTheFocusedButton();
     void fileTextGoesToItsEndsWithCtrlHomeAndCtrlEnd();
@@ -287,7 +290,44 @@ void TestDemo::aboutBoxOpensAgainAndAgain()
     QVERIFY(!AboutBox->Visible());
 }
 
-// --- The keyboard ---------------------------------------------------------------------------
+// --- Assistive technology and the keyboard ---------------------------------------------------
+
+void TestDemo::controlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<bool>("inAboutBox");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const auto row = [](bool inAboutBox, const char* control, const char* name) {
+        QTest::addRow("%s %s", inAboutBox ? "about box" : "main form", control)
+            << inAboutBox << control << name;
+    };
+    row(false, "Panel1", "Story");
+    row(false, "ImageRabbit", "Rabbit");
+    row(false, "ImageFox", "Fox");
+    row(false, "Edit1", "File name");
+    row(false, "Memo1", "File text");
+    row(false, "MemoHelp", "Help");
+    row(false, "MemoReadme", "Readme");
+    row(false, "Cyclomat1", "Step");
+    row(false, "Cyclomat2", "Inspect ...\\*.ini");
+    row(false, "BitBtnReadme", "Explain");
+    row(false, "LabelFox", "Exception lies in ambush.");
+    row(true, "ProgramIcon", "TCyclomat icon");
+    row(true, "Edit1", "Web address");
+    row(true, "OKButton", "OK");
+}
+
+void TestDemo::controlsHaveAccessibleNames()
+{
+    QFETCH(bool, inAboutBox);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    TForm& shown = inAboutBox ? static_cast<TForm&>(*aboutBox) : *form;
+    QAccessibleInterface* iface =
+        QAccessible::queryAccessibleInterface(FindRequired<TControl>(shown, control).Widget());
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
 
 void TestDemo::tabVisitsEveryControlThatTakesTheFocus()
 {
