@@ -75,10 +75,12 @@ object Form1: TForm1
       Width = 171
       Height = 24
       Caption = 'Exception Raised!'
+      Color = clGray
       Font.Color = clWhite
       Font.Height = -19
       Font.Name = 'MS Sans Serif'
       Font.Style = [fsBold]
+      ParentColor = False
       ParentFont = False
       Visible = False
     end
