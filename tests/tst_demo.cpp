@@ -7,6 +7,7 @@
 #include "component/cyclomatdlg.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
+#include "demo/program.h"
 #include "platform/bitbtn.h"
 #include "platform/edit.h"
 #include "platform/formstream.h"
@@ -98,6 +99,7 @@ private slots:
     void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
     void initialStateStopsBothLoopsAndRestoresBothExamples();
     void aboutBoxOpensAgainAndAgain();
+    void windowsShowTheProgramIcon();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
     void tabVisitsEveryControlThatTakesTheFocus();
@@ -288,6 +290,20 @@ void TestDemo::aboutBoxOpensAgainAndAgain()
         FindRequired<TBitBtn>(*form, "BitBtnAbout").PerformClick();
     }
     QVERIFY(!AboutBox->Visible());
+}
+
+void TestDemo::windowsShowTheProgramIcon()
+{
+    IdentifyToDesktop();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.cyclomat.demo"));
+    const QIcon icon = form->Widget()->windowIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+    // The icon is the about box's picture.
+    const QImage picture = FindRequired<TImage>(*aboutBox, "ProgramIcon").Picture()->Image();
+    QCOMPARE(icon.pixmap(QSize(24, 24), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             picture.convertToFormat(QImage::Format_ARGB32));
 }
 
 // --- Assistive technology and the keyboard ---------------------------------------------------
