@@ -225,6 +225,7 @@ object Form1: TForm1
       ''
       'Ctrl+Right-click Cyclomats to '
       'trigger (hide and show) iterator panel.')
+    ScrollBars = ssVertical
     TabOrder = 6
   end
   object ButtonExit: TButton

@@ -61,9 +61,7 @@ void TMemo::SetScrollBars(TScrollStyle scrollBars)
     const bool vertical = scrollBars_ == ssVertical || scrollBars_ == ssBoth;
     QPlainTextEdit& edit = TextEditOf(*this);
     edit.setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // Text wrapped in this desktop's fonts can need more lines than the memo has room for: a
-    // vertical scroll bar comes when the text does not fit, so that all of it can be read.
-    edit.setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    edit.setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     edit.setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 

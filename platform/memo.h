@@ -58,8 +58,7 @@ public:
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
     TScrollStyle ScrollBars() const { return scrollBars_; }
-    // A horizontal scroll bar keeps long lines whole; without one they wrap. Without a vertical
-    // one, a scroll bar still appears while the text is longer than the memo.
+    // A horizontal scroll bar keeps long lines whole; without one they wrap.
     void SetScrollBars(TScrollStyle scrollBars);
 
 private:

@@ -268,7 +268,8 @@ void TestAppearance::helpShowsAllOfItsText()
 {
     auto* help = static_cast<QPlainTextEdit*>(FindRequired<TMemo>(*form, "MemoHelp").Widget());
     QScrollBar* bar = help->verticalScrollBar();
-    // The text fits, or it scrolls far enough to show its last line whole.
+    // The text fits, or a scroll bar takes it far enough to show its last line whole.
+    QVERIFY(bar->maximum() == 0 || bar->isVisible());
     bar->setValue(bar->maximum());
     QTextCursor end(help->document());
     end.movePosition(QTextCursor::End);
@@ -278,7 +279,6 @@ void TestAppearance::helpShowsAllOfItsText()
                             .arg(lastLine.top())
                             .arg(lastLine.bottom())
                             .arg(help->viewport()->height())));
-    QCOMPARE(bar->isVisible(), bar->maximum() > 0);
 }
 
 void TestAppearance::flatBoxHasAOnePixelFrame()
