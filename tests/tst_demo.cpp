@@ -545,19 +545,24 @@ void TestDemo::walkWithoutIniFilesStopsAtOnce()
 void TestDemo::walkHaltsAtAnUnreadableEntry_data()
 {
     QTest::addColumn<QString>("unreadable");
-    QTest::newRow("subdirectory") << "b.ini/";
-    QTest::newRow("link that leads nowhere") << "->b.ini";
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("subdirectory") << "b.ini/"
+                                  << "Is a directory";
+    QTest::newRow("link that leads nowhere") << "->b.ini"
+                                             << "No such file or directory";
 }
 
 void TestDemo::walkHaltsAtAnUnreadableEntry()
 {
     QFETCH(QString, unreadable);
+    QFETCH(QString, cause);
     MakeWindowsDirectory({"a.ini", unreadable, "c.ini"});
     files->ClickIterLabel();
     QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
 
-    modals.AnswerBox(idOk, [this](const ModalScript::Box& box) {
-        QVERIFY2(box.text.contains(IniPath("b.ini")), qPrintable(box.text));
+    // The platform's error names the entry and why it cannot be read.
+    modals.AnswerBox(idOk, [&](const ModalScript::Box& box) {
+        QCOMPARE(box.text, QStringLiteral("Cannot open \"%1\": %2").arg(IniPath("b.ini"), cause));
     });
     files->timer->DeliverTick();
 
