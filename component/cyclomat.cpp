@@ -3,6 +3,7 @@
 
 #include "cyclomat.h"
 
+#include "cyclomataccessible.h"
 #include "cyclomatdlg.h"
 #include "platform/application.h"
 #include "platform/convert.h"
@@ -67,7 +68,7 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     };
     FButton->OnKeyPress = [this](TObject*, char& key) { OnKeyPress(this, key); };
     FButton->OnKeyDown = [this](TObject*, quint16& key, TShiftState shift) {
-        OnKeyDown(this, key, shift);
+        ButtonKeyDown(key, shift);
     };
     FButton->OnKeyUp = [this](TObject*, quint16& key, TShiftState shift) {
         OnKeyUp(this, key, shift);
@@ -101,6 +102,9 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
 
     SetHeight(51);
     SetWidth(90);
+
+    CyclomatAccessible::Register(*this, *Widget(), *FIterLabel->Widget(), *FCountLabel->Widget(),
+                                 *FButton->Widget());
 }
 
 TCyclomat::~TCyclomat()
@@ -137,6 +141,7 @@ void TCyclomat::UpdateCountColor()
 void TCyclomat::ShowCount()
 {
     FCountLabel->SetCaption(IntToStr(FCount));
+    CyclomatAccessible::CountChanged(*FCountLabel->Widget(), FCount);
 }
 
 void TCyclomat::StartLoop()
@@ -466,6 +471,38 @@ void TCyclomat::LabelMouseDown(TMouseButton button, TShiftState shift, int, int)
         SetIterVisible(!FIterVisible);
     else if (button == mbRight)
         ShowPropertyDialog();
+}
+
+// --- The loop from the keyboard ----------------------------------------------------------------
+
+namespace {
+constexpr quint16 vkApps = 0x5D; // the context-menu key
+constexpr quint16 vkF5 = 0x74;
+constexpr quint16 vkF10 = 0x79;
+} // namespace
+
+void TCyclomat::ButtonKeyDown(quint16& key, TShiftState shift)
+{
+    // The application's handler sees every key first; a key it clears does nothing more.
+    OnKeyDown(this, key, shift);
+    if (key != 0 && RunKeyCommand(key, shift))
+        key = 0;
+}
+
+bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
+{
+    const TShiftState modifiers = shift & TShiftState(ssShift | ssCtrl | ssAlt);
+    if (key == vkF5 && modifiers == TShiftState()) {
+        IterLabelClick();
+    } else if (key == vkF5 && modifiers == ssShift) {
+        CountLabelClick();
+    } else if ((key == vkApps && modifiers == TShiftState()) ||
+               (key == vkF10 && modifiers == ssShift)) {
+        ShowPropertyDialog();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // --- The property dialog ----------------------------------------------------------------------

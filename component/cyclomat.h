@@ -29,6 +29,18 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // loop in which a timer clicks the inner button every Interval milliseconds, a counter at the
 // panel's left end counts the clicks, and the loop stops by itself once the count reaches
 // LoopLimit. Every click, simulated or real, calls the component's OnClick.
+//
+// The mouse: a click on the iterator panel starts or stops the loop, a click on the counter
+// resumes or stops it, a right-click on either opens the property dialog, and Ctrl+right-click
+// hides or shows the panel. The keyboard, while the inner button has the focus: Space and Enter
+// click it; F5 starts or stops the loop; Shift+F5 resumes or stops it; the context-menu key or
+// Shift+F10 opens the property dialog. Every key goes to OnKeyDown first and, when it types a
+// character, to OnKeyPress; a key that the handler clears does nothing more, so an application
+// that wants one of these keys for itself takes it there.
+//
+// Assistive technology sees the component as a group named by its caption. The iterator panel
+// is a button: its Press action starts or stops the loop, its ShowMenu action opens the property
+// dialog. The counter carries the count as its value; its Press action resumes or stops the loop.
 class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
@@ -143,6 +155,8 @@ protected:
     void CMTextChanged() override;
 
 private:
+    friend class CyclomatAccessible;
+
     bool BelowLimit() const { return FCount < FLoopLimit; }
     void UpdateIterCaption();
     void UpdateCountColor();
@@ -160,6 +174,8 @@ private:
     void ButtonMouseMove(TShiftState shift, int x, int y);
     void LabelMouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void LabelMouseMove(TShiftState shift, int x, int y);
+    void ButtonKeyDown(quint16& key, TShiftState shift);
+    bool RunKeyCommand(quint16 key, TShiftState shift);
     void ShowPropertyDialog();
     static bool IsCtrlRightClick(TMouseButton button, TShiftState shift);
 

@@ -22,6 +22,9 @@ const QString kDefaultLoopLimit = QStringLiteral("1000000");
 TCyclomatDlg::TCyclomatDlg(TComponent* owner) : TForm(owner)
 {
     CreateFromDefinition(QStringLiteral(":/forms/CyclomatDlg.dfm"));
+    // The labels beside the boxes say what they hold, but only to the eye.
+    EditInterval()->Widget()->setAccessibleName(QStringLiteral("Interval in milliseconds"));
+    EditLoopLimit()->Widget()->setAccessibleName(QStringLiteral("Loop limit"));
 }
 
 template <class T> T* TCyclomatDlg::Control(const char* name) const

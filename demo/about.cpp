@@ -3,6 +3,10 @@
 
 #include "about.h"
 
+#include "platform/edit.h"
+#include "platform/formstream.h"
+#include "platform/image.h"
+
 using namespace Cyclomat;
 
 TAboutBox* AboutBox = nullptr;
@@ -10,4 +14,11 @@ TAboutBox* AboutBox = nullptr;
 TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
 {
     CreateFromDefinition(QStringLiteral(":/forms/AboutBox.dfm"));
+    // The picture and the web-address box have no text of their own to be read by.
+    FindRequired<TImage>(*this, QStringLiteral("ProgramIcon"))
+        .Widget()
+        ->setAccessibleName(QStringLiteral("TCyclomat icon"));
+    FindRequired<TEdit>(*this, QStringLiteral("Edit1"))
+        .Widget()
+        ->setAccessibleName(QStringLiteral("Web address"));
 }

@@ -19,6 +19,20 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(TComponent* owner) : TForm(owner)
 {
     CreateFromDefinition(QStringLiteral(":/forms/Form1.dfm"));
+    NameControlsForAssistiveTechnology();
+}
+
+void TForm1::NameControlsForAssistiveTechnology()
+{
+    // Pictures, boxes and the story's panel have no text of their own to be read by; the labels
+    // beside the file boxes say what they hold, but only to the eye.
+    const std::pair<const char*, const char*> names[] = {
+        {"Panel1", "Story"},      {"ImageRabbit", "Rabbit"}, {"ImageFox", "Fox"},
+        {"Edit1", "File name"},   {"Memo1", "File text"},    {"MemoHelp", "Help"},
+        {"MemoReadme", "Readme"},
+    };
+    for (const auto& [control, name] : names)
+        Control<TControl>(control).Widget()->setAccessibleName(QString::fromLatin1(name));
 }
 
 template <class T> T& TForm1::Control(const char* name) const

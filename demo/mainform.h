@@ -63,6 +63,7 @@ public slots:
 
 private:
     template <class T> T& Control(const char* name) const;
+    void NameControlsForAssistiveTechnology();
 
     bool FShowReadme = false;
 

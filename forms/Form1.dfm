@@ -75,10 +75,12 @@ object Form1: TForm1
       Width = 171
       Height = 24
       Caption = 'Exception Raised!'
+      Color = clGray
       Font.Color = clWhite
       Font.Height = -19
       Font.Name = 'MS Sans Serif'
       Font.Style = [fsBold]
+      ParentColor = False
       ParentFont = False
       Visible = False
     end
@@ -223,6 +225,7 @@ object Form1: TForm1
       ''
       'Ctrl+Right-click Cyclomats to '
       'trigger (hide and show) iterator panel.')
+    ScrollBars = ssVertical
     TabOrder = 6
   end
   object ButtonExit: TButton

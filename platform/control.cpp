@@ -4,8 +4,8 @@
 #include "control.h"
 
 #include "application.h"
+#include "scheme.h"
 
-#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -113,6 +113,8 @@ quint16 VirtualKeyOf(const QKeyEvent& event)
         return 0x2D;
     case Qt::Key_Delete:
         return 0x2E;
+    case Qt::Key_Menu:
+        return 0x5D;
     default:
         return 0;
     }
@@ -125,6 +127,8 @@ TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
 {
     widget_ = makeWidget(*this);
     widget_->hide();
+    // Every role set here, so that none comes from the desktop's palette.
+    widget_->setPalette(SchemePalette());
     font_->OnChange = [this](TObject*) { FontAttributesChanged(); };
     widget_->setFont(font_->ToQFont());
 }
@@ -445,7 +449,7 @@ QColor TControl::ToQColor(TColor color)
 {
     if (color.value >= 0)
         return QColor(color.value & 0xFF, (color.value >> 8) & 0xFF, (color.value >> 16) & 0xFF);
-    const QPalette palette = QApplication::palette();
+    const QPalette& palette = SchemePalette();
     switch (color.value & 0xFF) {
     case 5: // clWindow
         return palette.color(QPalette::Base);

@@ -159,7 +159,7 @@ protected:
     // Places the widget at the control's bounds.
     virtual void ApplyBounds();
 
-    // A colour resolved against the desktop palette.
+    // A colour, a system colour taken from the platform's colour scheme.
     static QColor ToQColor(TColor color);
 
     // Reports a press or a release of a mouse button, as the widget does.

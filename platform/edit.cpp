@@ -10,14 +10,34 @@
 namespace Cyclomat {
 
 namespace {
+
 QLineEdit& LineEditOf(const TControl& control)
 {
     return *static_cast<QLineEdit*>(control.Widget());
 }
+
+// The box's window: a flat box is drawn with a one-pixel frame, so that it still shows where it
+// is on a face of nearly its own colour.
+class EditWidget : public ControlWidget<QLineEdit> {
+public:
+    using ControlWidget<QLineEdit>::ControlWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ControlWidget<QLineEdit>::paintEvent(event);
+        if (hasFrame())
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
 } // namespace
 
 TEdit::TEdit(TComponent* owner)
-    : TWinControl(owner, [](TControl& self) { return new ControlWidget<QLineEdit>(self); })
+    : TWinControl(owner, [](TControl& self) { return new EditWidget(self); })
 {
     // A text box keeps the window colour whatever its parent's colour.
     SetParentColor(false);
@@ -51,7 +71,11 @@ bool TEdit::Ctl3D() const
 
 void TEdit::SetCtl3D(bool ctl3D)
 {
-    LineEditOf(*this).setFrame(ctl3D);
+    QLineEdit& edit = LineEditOf(*this);
+    edit.setFrame(ctl3D);
+    // The flat box's own frame takes a pixel on each side.
+    const int frame = ctl3D ? 0 : 1;
+    edit.setTextMargins(frame, frame, frame, frame);
 }
 
 } // namespace Cyclomat

@@ -44,7 +44,7 @@ public:
     void SetText(const QString& text);
     bool ReadOnly() const;
     void SetReadOnly(bool readOnly);
-    // A sunken frame; without it the box is drawn flat.
+    // A sunken frame; without it the box is drawn flat, in a one-pixel frame.
     bool Ctl3D() const;
     void SetCtl3D(bool ctl3D);
 };

@@ -266,11 +266,20 @@ bool TForm::DialogKey(quint16 key)
     const bool enter = key == 0x0D;
     if (!enter && key != 0x1B)
         return false;
-    TButton* button = FindDialogButton(enter);
+    // Enter presses the button that has the focus, and the default button from anywhere else.
+    TButton* button = enter ? FocusedButton() : nullptr;
+    if (!button)
+        button = FindDialogButton(enter);
     if (!button)
         return false;
     button->PerformClick();
     return true;
+}
+
+TButton* TForm::FocusedButton() const
+{
+    auto* button = qobject_cast<TButton*>(ActiveControl());
+    return button && button->Focused() && button->Enabled() ? button : nullptr;
 }
 
 TButton* TForm::FindDialogButton(bool wantDefault) const

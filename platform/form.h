@@ -18,8 +18,8 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 
 // A top-level window. Shown modally, it runs a message loop of its own until its ModalResult
-// becomes nonzero and its OnClose handler lets it close. Enter clicks the form's default button
-// and Escape its cancel button.
+// becomes nonzero and its OnClose handler lets it close. Enter clicks the focused button, or the
+// form's default button when the focus is elsewhere; Escape clicks the cancel button.
 class CYCLOMAT_EXPORT TForm : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Stored:Width", "False")
@@ -113,6 +113,7 @@ private:
     // Asks OnClose whether the form may close; returns the action it chose.
     TCloseAction DoClose();
     void CloseModal();
+    TButton* FocusedButton() const;
     TButton* FindDialogButton(bool wantDefault) const;
     void ApplyWindowFlags();
     void CenterOnScreen();

@@ -5,8 +5,9 @@
 
 #include "widget.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QtMath>
 
 namespace Cyclomat {
 
@@ -76,11 +77,22 @@ void TLabel::AdjustBounds()
 {
     if (!autoSize_ || Loading())
         return;
-    const QFontMetrics metrics = Widget()->fontMetrics();
     // An empty caption still measures one blank, so that the label keeps a line's height.
     const QString text = Caption().isEmpty() ? QStringLiteral(" ") : Caption();
-    const int width = metrics.horizontalAdvance(text);
-    const int height = metrics.height();
+    // The text's ink can reach beyond its advance and the font's line: an italic leans out on the
+    // right, and at some scales a descender goes below the font's descent. Margins keep room for
+    // it, so that no pixel of the text is cut off.
+    const QFontMetricsF metrics(Widget()->font(), Widget());
+    const QRectF line(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+    const QRectF ink = metrics.boundingRect(text);
+    const QMargins overhang(qCeil(qMax(0.0, line.left() - ink.left())),
+                            qCeil(qMax(0.0, line.top() - ink.top())),
+                            qCeil(qMax(0.0, ink.right() - line.right())),
+                            qCeil(qMax(0.0, ink.bottom() - line.bottom())));
+    QLabel& label = LabelOf(*this);
+    label.setContentsMargins(overhang);
+    const int width = qCeil(line.width()) + overhang.left() + overhang.right();
+    const int height = qCeil(line.height()) + overhang.top() + overhang.bottom();
     // A right-aligned label keeps its right edge.
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();
     SetBounds(left, Top(), width, height);

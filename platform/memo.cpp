@@ -24,6 +24,8 @@ TMemo::TMemo(TComponent* owner)
     // A text box keeps the window colour whatever its parent's colour.
     SetParentColor(false);
     SetBounds(0, 0, 185, 89);
+    // Tab moves the focus on, as everywhere else on a form: a memo takes no tab characters.
+    TextEditOf(*this).setTabChangesFocus(true);
     SetScrollBars(ssNone);
     lines_->OnChange = [this](TObject*) { ShowLines(); };
     QObject::connect(&TextEditOf(*this), &QPlainTextEdit::textChanged, this,
@@ -44,7 +46,12 @@ bool TMemo::ReadOnly() const
 
 void TMemo::SetReadOnly(bool readOnly)
 {
-    TextEditOf(*this).setReadOnly(readOnly);
+    QPlainTextEdit& edit = TextEditOf(*this);
+    edit.setReadOnly(readOnly);
+    // A read-only memo is still read with the keyboard: the cursor keys, Ctrl+Home and Ctrl+End
+    // move through the text and select it.
+    if (readOnly)
+        edit.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TMemo::SetScrollBars(TScrollStyle scrollBars)

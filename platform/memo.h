@@ -12,7 +12,8 @@
 namespace Cyclomat {
 
 // A multi-line text box showing its Lines. Typed text changes the lines; lines set by code show
-// at once.
+// at once. Tab moves the focus to the next control; a read-only memo keeps a keyboard cursor, so
+// that its text can be read and selected with the keys.
 class CYCLOMAT_EXPORT TMemo : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")

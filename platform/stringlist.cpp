@@ -6,20 +6,35 @@
 #include "exception.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace Cyclomat {
 
 namespace {
+
+// Text written on Windows is Windows-1252 where it is not UTF-8: the euro sign and the curly
+// quotes are bytes that Latin-1 has as control codes. Latin-1 takes any byte, so it is the last
+// resort where the toolkit has no Windows-1252 decoder.
+QString DecodeLegacyText(const QByteArray& bytes)
+{
+    QStringDecoder windows("windows-1252", QStringDecoder::Flag::Stateless);
+    if (windows.isValid()) {
+        QString text = windows.decode(bytes);
+        if (!windows.hasError())
+            return text;
+    }
+    return QString::fromLatin1(bytes);
+}
 
 QString DecodeText(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
-        return QString::fromLatin1(bytes);
+        return DecodeLegacyText(bytes);
     // A byte order mark is not part of the text.
     if (text.startsWith(QChar::ByteOrderMark))
         text.remove(0, 1);
@@ -66,17 +81,32 @@ QString TStrings::Text() const
 
 void TStrings::LoadFromFile(const QString& fileName)
 {
-    // Only a regular file has an end: a pipe or a device would block or never stop giving.
-    if (!QFileInfo(fileName).isFile())
-        throw EInOutError(QStringLiteral("Cannot open \"%1\": not a file").arg(fileName));
+    const auto refuse = [&fileName](const QString& cause) {
+        throw EInOutError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, cause));
+    };
+    // Only a regular file has an end: a pipe or a device would block or never stop giving. The
+    // system's own words say why a name leads to no file: none there, a loop of links, no right.
+    struct stat entry;
+    if (::stat(QFile::encodeName(fileName).constData(), &entry) != 0)
+        refuse(qt_error_string(errno));
+    if (S_ISDIR(entry.st_mode))
+        refuse(qt_error_string(EISDIR));
+    if (!S_ISREG(entry.st_mode))
+        refuse(QStringLiteral("not a regular file"));
+    const QString tooLarge =
+        QStringLiteral("larger than %1 MiB, the limit for a text file").arg(kMaxTextFileSize >> 20);
+    if (entry.st_size > kMaxTextFileSize)
+        refuse(tooLarge);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EInOutError(
-            QStringLiteral("Cannot open \"%1\": %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
+        refuse(file.errorString());
+    // One byte past the limit tells a file that grew since it was measured.
+    const QByteArray bytes = file.read(kMaxTextFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         throw EInOutError(
             QStringLiteral("Cannot read \"%1\": %2").arg(fileName, file.errorString()));
+    if (bytes.size() > kMaxTextFileSize)
+        refuse(tooLarge);
     SetStrings(SplitLines(DecodeText(bytes)));
 }
 

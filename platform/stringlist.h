@@ -10,6 +10,10 @@
 
 namespace Cyclomat {
 
+// The largest text file that TStrings::LoadFromFile reads: 1 MiB, which a memo shows within a
+// tenth of a second. Sixteen times as much keeps the program from answering for over a second.
+constexpr qint64 kMaxTextFileSize = qint64(1) << 20;
+
 // A list of text lines, as a memo shows them. A form definition stores it as Strings.
 class CYCLOMAT_EXPORT TStrings : public TPersistent {
     Q_OBJECT
@@ -27,8 +31,10 @@ public:
     // The lines joined, each ended by a line break.
     QString Text() const;
 
-    // Replaces the lines by those of a text file, read as UTF-8, or as Latin-1 when the file is
-    // not valid UTF-8. Raises EInOutError naming the file when it cannot be read.
+    // Replaces the lines by those of a text file, read as UTF-8, or as Windows-1252 (Latin-1 where
+    // the toolkit lacks it) when the file is not valid UTF-8. Raises EInOutError naming the file
+    // and the cause when it cannot be read: no such file, a directory, not a regular file, no
+    // permission, or larger than kMaxTextFileSize.
     void LoadFromFile(const QString& fileName);
 
     // Raised after every change of the lines.

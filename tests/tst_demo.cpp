@@ -7,6 +7,7 @@
 #include "component/cyclomatdlg.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
+#include "demo/program.h"
 #include "platform/bitbtn.h"
 #include "platform/edit.h"
 #include "platform/formstream.h"
@@ -16,9 +17,13 @@
 #include "platform/panel.h"
 #include "support/modalscript.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -94,6 +99,12 @@ private slots:
     void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
     void initialStateStopsBothLoopsAndRestoresBothExamples();
     void aboutBoxOpensAgainAndAgain();
+    void windowsShowTheProgramIcon();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+    void tabVisitsEveryControlThatTakesTheFocus();
+    void enterPressesTheFocusedButton();
+    void fileTextGoesToItsEndsWithCtrlHomeAndCtrlEnd();
 
     void storyEndsOnTheSeventhClick();
     void storyStartsAfresh_data();
@@ -115,6 +126,9 @@ private:
     void MakeWindowsDirectory(const QStringList& entries);
     QString IniPath(const QString& name) const { return windowsDir->path() + '/' + name; }
     void ClickReset() const { FindRequired<TButton>(*form, "ButtonReset").PerformClick(); }
+    void Activate() const;
+    // The name of the form's control that has the focus; a component's for its inner button.
+    QString FocusedControlName() const;
 
     ModalScript modals;
     std::unique_ptr<TAboutBox> aboutBox;
@@ -185,6 +199,21 @@ void TestDemo::MakeWindowsDirectory(const QStringList& entries)
             file.write(QStringLiteral("[%1]\nkey=value\n").arg(entry).toUtf8());
         }
     }
+}
+
+void TestDemo::Activate() const
+{
+    QApplication::setActiveWindow(form->Widget());
+    QVERIFY(QTest::qWaitForWindowActive(form->Widget()));
+}
+
+QString TestDemo::FocusedControlName() const
+{
+    for (TWinControl* control : form->findChildren<TWinControl*>())
+        if (control->Focused())
+            return qobject_cast<TCyclomat*>(control->Owner()) ? control->Owner()->Name()
+                                                              : control->Name();
+    return QString();
 }
 
 // --- Start-up, readme and buttons ---------------------------------------------------------
@@ -261,6 +290,139 @@ void TestDemo::aboutBoxOpensAgainAndAgain()
         FindRequired<TBitBtn>(*form, "BitBtnAbout").PerformClick();
     }
     QVERIFY(!AboutBox->Visible());
+}
+
+void TestDemo::windowsShowTheProgramIcon()
+{
+    IdentifyToDesktop();
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.cyclomat.demo"));
+    const QIcon icon = form->Widget()->windowIcon();
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
+    // The icon is the about box's picture.
+    const QImage picture = FindRequired<TImage>(*aboutBox, "ProgramIcon").Picture()->Image();
+    QCOMPARE(icon.pixmap(QSize(24, 24), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+             picture.convertToFormat(QImage::Format_ARGB32));
+}
+
+// --- Assistive technology and the keyboard ---------------------------------------------------
+
+void TestDemo::controlsHaveAccessibleNames_data()
+{
+    QTest::addColumn<bool>("inAboutBox");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const auto row = [](bool inAboutBox, const char* control, const char* name) {
+        QTest::addRow("%s %s", inAboutBox ? "about box" : "main form", control)
+            << inAboutBox << control << name;
+    };
+    row(false, "Panel1", "Story");
+    row(false, "ImageRabbit", "Rabbit");
+    row(false, "ImageFox", "Fox");
+    row(false, "Edit1", "File name");
+    row(false, "Memo1", "File text");
+    row(false, "MemoHelp", "Help");
+    row(false, "MemoReadme", "Readme");
+    row(false, "Cyclomat1", "Step");
+    row(false, "Cyclomat2", "Inspect ...\\*.ini");
+    row(false, "BitBtnReadme", "Explain");
+    row(false, "LabelFox", "Exception lies in ambush.");
+    row(true, "ProgramIcon", "TCyclomat icon");
+    row(true, "Edit1", "Web address");
+    row(true, "OKButton", "OK");
+}
+
+void TestDemo::controlsHaveAccessibleNames()
+{
+    QFETCH(bool, inAboutBox);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    TForm& shown = inAboutBox ? static_cast<TForm&>(*aboutBox) : *form;
+    QAccessibleInterface* iface =
+        QAccessible::queryAccessibleInterface(FindRequired<TControl>(shown, control).Widget());
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestDemo::tabVisitsEveryControlThatTakesTheFocus()
+{
+    Activate();
+    form->Cyclomat1().SetFocus();
+    QTRY_COMPARE(FocusedControlName(), QStringLiteral("Cyclomat1"));
+    TMemo& help = FindRequired<TMemo>(*form, "MemoHelp");
+    const QStringList helpLines = help.Lines()->Strings();
+
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << FocusedControlName();
+    }
+
+    // The help memo passes Tab on, and the read-only boxes are no tab stops.
+    QCOMPARE(visited, (QStringList{"ButtonReset", "Cyclomat2", "MemoHelp", "ButtonExit",
+                                   "BitBtnReadme", "BitBtnAbout", "Cyclomat1", "ButtonReset"}));
+    QCOMPARE(help.Lines()->Strings(), helpLines);
+
+    // Backwards the same way.
+    form->Cyclomat2().SetFocus();
+    QTRY_COMPARE(FocusedControlName(), QStringLiteral("Cyclomat2"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(FocusedControlName(), QStringLiteral("ButtonExit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(FocusedControlName(), QStringLiteral("MemoHelp"));
+}
+
+void TestDemo::enterPressesTheFocusedButton()
+{
+    Activate();
+    TBitBtn& readmeButton = form->BitBtnReadme();
+    readmeButton.SetFocus();
+    QTRY_VERIFY(readmeButton.Focused());
+
+    QTest::keyClick(readmeButton.Widget(), Qt::Key_Return);
+    QVERIFY(form->MemoReadme().Visible());
+    QTest::keyClick(readmeButton.Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!form->MemoReadme().Visible());
+
+    // The component's inner button counts a click, as Space gives one.
+    form->Cyclomat1().SetFocus();
+    QTRY_VERIFY(story->button->Focused());
+    QTest::keyClick(story->button->Widget(), Qt::Key_Return);
+    QCOMPARE(story->Count(), QStringLiteral("1"));
+    QCOMPARE(form->ImageRabbit().Left(), 25);
+}
+
+void TestDemo::fileTextGoesToItsEndsWithCtrlHomeAndCtrlEnd()
+{
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("key%1=value").arg(i);
+    QFile file(IniPath("long.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(lines.join('\n').toUtf8());
+    file.close();
+    files->button->SendClick();
+    QCOMPARE(form->Memo1().Lines()->Count(), 200);
+
+    Activate();
+    form->Memo1().SetFocus();
+    QTRY_VERIFY(form->Memo1().Focused());
+    auto* text = static_cast<QPlainTextEdit*>(form->Memo1().Widget());
+    const QScrollBar* bar = text->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QVERIFY(bar->maximum() > 0);
+
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(text->textCursor().blockNumber(), 199);
+    QVERIFY(bar->value() > 0);
+    QVERIFY(text->viewport()->rect().contains(text->cursorRect()));
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(text->textCursor().blockNumber(), 0);
+    // The text stays as it was loaded.
+    QCOMPARE(form->Memo1().Lines()->Strings(), lines);
 }
 
 // --- The story ------------------------------------------------------------------------------
@@ -383,19 +545,24 @@ void TestDemo::walkWithoutIniFilesStopsAtOnce()
 void TestDemo::walkHaltsAtAnUnreadableEntry_data()
 {
     QTest::addColumn<QString>("unreadable");
-    QTest::newRow("subdirectory") << "b.ini/";
-    QTest::newRow("link that leads nowhere") << "->b.ini";
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("subdirectory") << "b.ini/"
+                                  << "Is a directory";
+    QTest::newRow("link that leads nowhere") << "->b.ini"
+                                             << "No such file or directory";
 }
 
 void TestDemo::walkHaltsAtAnUnreadableEntry()
 {
     QFETCH(QString, unreadable);
+    QFETCH(QString, cause);
     MakeWindowsDirectory({"a.ini", unreadable, "c.ini"});
     files->ClickIterLabel();
     QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
 
-    modals.AnswerBox(idOk, [this](const ModalScript::Box& box) {
-        QVERIFY2(box.text.contains(IniPath("b.ini")), qPrintable(box.text));
+    // The platform's error names the entry and why it cannot be read.
+    modals.AnswerBox(idOk, [&](const ModalScript::Box& box) {
+        QCOMPARE(box.text, QStringLiteral("Cannot open \"%1\": %2").arg(IniPath("b.ini"), cause));
     });
     files->timer->DeliverTick();
 

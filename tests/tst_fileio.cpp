@@ -10,10 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Cyclomat;
 
@@ -34,6 +36,7 @@ private slots:
     void loadShowsLinesInTheMemo();
     void unreadableFileRaisesAndKeepsTheLines_data();
     void unreadableFileRaisesAndKeepsTheLines();
+    void fileAtTheLimitLoads();
 
 private:
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -74,6 +77,12 @@ void TestFileIo::initTestCase()
     // Entries that are no files: reading them would block, or never end.
     QCOMPARE(::mkfifo(QFile::encodeName(TextPath("pipe.ini")).constData(), 0600), 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), TextPath("zero.ini")));
+    QVERIFY(QFile::link(TextPath("loop.ini"), TextPath("loop.ini")));
+    Write(TextPath("secret.ini"), "[secret]\n");
+    QVERIFY(QFile::setPermissions(TextPath("secret.ini"), {}));
+    // A file one byte too large, its blocks left unwritten.
+    QFile huge(TextPath("huge.ini"));
+    QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(kMaxTextFileSize + 1));
 }
 
 void TestFileIo::searchMatches_data()
@@ -150,10 +159,17 @@ void TestFileIo::loadDecodesText_data()
                                   << QStringList{QStringLiteral("Grüße"), "zwei"};
     QTest::newRow("UTF-8 with byte order mark")
         << QByteArray("\xef\xbb\xbf[boot]\n") << QStringList{"[boot]"};
-    QTest::newRow("Latin-1 fallback")
+    QTest::newRow("not UTF-8: Windows-1252, which has Latin-1's letters")
         << QByteArray("Gr\xfc\xdf"
                       "e\n\xe9t\xe9")
         << QStringList{QStringLiteral("Grüße"), QStringLiteral("été")};
+    // Where the toolkit has no Windows-1252 decoder, the bytes read as Latin-1.
+    const QByteArray windows("\x80 5, \x93quoted\x94 \x96 caf\xe9");
+    const bool hasWindows1252 = QStringDecoder("windows-1252").isValid();
+    QTest::newRow("not UTF-8: the euro sign and curly quotes of Windows-1252")
+        << windows
+        << QStringList{hasWindows1252 ? QStringLiteral("€ 5, “quoted” – café")
+                                      : QString::fromLatin1(windows)};
     QTest::newRow("blanks and empty lines kept")
         << QByteArray("a  \n\n\nb\n\n") << QStringList{"a  ", "", "", "b", ""};
     QTest::newRow("no final break") << QByteArray("one\rtwo") << QStringList{"one", "two"};
@@ -185,25 +201,47 @@ void TestFileIo::loadShowsLinesInTheMemo()
 void TestFileIo::unreadableFileRaisesAndKeepsTheLines_data()
 {
     QTest::addColumn<QString>("path");
-    QTest::newRow("directory") << Path("sub.ini");
-    QTest::newRow("vanished") << Path("gone.ini");
-    QTest::newRow("link that leads nowhere") << Path("dangling.ini");
-    QTest::newRow("named pipe") << TextPath("pipe.ini");
-    QTest::newRow("link to a device") << TextPath("zero.ini");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("directory") << Path("sub.ini") << "Is a directory";
+    QTest::newRow("vanished") << Path("gone.ini") << "No such file or directory";
+    QTest::newRow("link that leads nowhere") << Path("dangling.ini") << "No such file or directory";
+    QTest::newRow("loop of links") << TextPath("loop.ini") << "Too many levels of symbolic links";
+    QTest::newRow("no permission") << TextPath("secret.ini") << "Permission denied";
+    QTest::newRow("named pipe") << TextPath("pipe.ini") << "not a regular file";
+    QTest::newRow("link to a device") << TextPath("zero.ini") << "not a regular file";
+    QTest::newRow("larger than the limit")
+        << TextPath("huge.ini") << "larger than 1 MiB, the limit for a text file";
 }
 
 void TestFileIo::unreadableFileRaisesAndKeepsTheLines()
 {
     QFETCH(QString, path);
+    QFETCH(QString, cause);
+    if (cause == "Permission denied" && ::geteuid() == 0)
+        QSKIP("the superuser may read any file");
     TMemo memo(nullptr);
     memo.Lines()->SetStrings({"previous"});
     try {
         memo.Lines()->LoadFromFile(path);
         QFAIL("no error raised");
     } catch (const EInOutError& error) {
-        QVERIFY2(error.Message().contains(path), qPrintable(error.Message()));
+        QCOMPARE(error.Message(), QStringLiteral("Cannot open \"%1\": %2").arg(path, cause));
     }
     QCOMPARE(memo.Lines()->Strings(), QStringList{"previous"});
+}
+
+void TestFileIo::fileAtTheLimitLoads()
+{
+    QFile file(TextPath("limit.ini"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray line(63, 'x');
+    for (qint64 written = 0; written < kMaxTextFileSize; written += 64)
+        file.write(line + '\n');
+    file.close();
+    QCOMPARE(file.size(), kMaxTextFileSize);
+    TStrings strings;
+    strings.LoadFromFile(file.fileName());
+    QCOMPARE(strings.Count(), int(kMaxTextFileSize / 64));
 }
 
 QTEST_MAIN(TestFileIo)

@@ -5,6 +5,7 @@
 // reported without unwinding through the toolkit, the timer's rules and font notifications.
 
 #include "platform/button.h"
+#include "platform/edit.h"
 #include "platform/exception.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -62,7 +63,9 @@ void TestPlatform::everyClickIsReported_data()
     QTest::addColumn<QString>("how");
     QTest::newRow("mouse") << "mouse";
     QTest::newRow("space key") << "space";
-    QTest::newRow("Enter clicks the default button") << "enter";
+    QTest::newRow("Enter clicks the focused button, not the default one") << "enter";
+    QTest::newRow("keypad Enter clicks the focused button") << "keypad enter";
+    QTest::newRow("Enter in a text box clicks the default button") << "enter in a text box";
     QTest::newRow("Escape clicks the cancel button") << "escape";
     QTest::newRow("simulated click") << "send";
 }
@@ -78,7 +81,7 @@ void TestPlatform::everyClickIsReported()
         ++clicks;
     };
     f.first->OnClick = [&](TObject*) { QFAIL("the focused button was clicked"); };
-    f.second->SetDefault(how == "enter");
+    f.second->SetDefault(how == "enter in a text box");
     f.second->SetCancel(how == "escape");
     // Keys reach the focused control; Enter and Escape go on to the form.
     f.first->SetFocus();
@@ -86,13 +89,23 @@ void TestPlatform::everyClickIsReported()
 
     if (how == "mouse") {
         QTest::mouseClick(f.second->Widget(), Qt::LeftButton);
-    } else if (how == "space") {
-        f.first->OnClick = {};
+    } else if (how == "space" || how == "enter" || how == "keypad enter") {
+        f.first->SetDefault(how != "space");
         f.second->SetFocus();
         QTRY_VERIFY(f.second->Focused());
-        QTest::keyClick(f.second->Widget(), Qt::Key_Space);
-    } else if (how == "enter") {
-        QTest::keyClick(f.first->Widget(), Qt::Key_Return);
+        if (how == "space")
+            QTest::keyClick(f.second->Widget(), Qt::Key_Space);
+        else if (how == "enter")
+            QTest::keyClick(f.second->Widget(), Qt::Key_Return);
+        else
+            QTest::keyClick(f.second->Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (how == "enter in a text box") {
+        auto* edit = new TEdit(f.form.get());
+        edit->SetParent(f.form.get());
+        edit->SetTop(80);
+        edit->SetFocus();
+        QTRY_VERIFY(edit->Focused());
+        QTest::keyClick(edit->Widget(), Qt::Key_Return);
     } else if (how == "escape") {
         QTest::keyClick(f.first->Widget(), Qt::Key_Escape);
     } else {

@@ -56,6 +56,9 @@ private slots:
     void plainRightClickOnTheButtonIsPassedOn();
     void labelsPassNoOtherPressOn();
     void keysReachTheComponentWithTheButtonsKey();
+    void keysRunTheLoop_data();
+    void keysRunTheLoop();
+    void enterOnTheFocusedCancelButtonCancels();
     void mouseMovesAreTranslated_data();
     void mouseMovesAreTranslated();
 
@@ -350,6 +353,116 @@ void TestRouting::keysReachTheComponentWithTheButtonsKey()
     discard = false;
     QTest::keyClick(f.button->Widget(), Qt::Key_Space);
     QCOMPARE(f.Count(), QStringLiteral("1"));
+}
+
+void TestRouting::keysRunTheLoop_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("running"); // else stopped after three clicks
+    QTest::addColumn<bool>("handlerTakesIt");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<bool>("dialog");
+
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("F5 starts a loop from zero")
+        << int(Qt::Key_F5) << none << false << false << "Stop "
+        << "1" << false;
+    QTest::newRow("F5 stops a running loop") << int(Qt::Key_F5) << none << true << false << "Start "
+                                             << "1" << false;
+    QTest::newRow("Shift+F5 resumes from the count")
+        << int(Qt::Key_F5) << shift << false << false << "Stop "
+        << "4" << false;
+    QTest::newRow("Shift+F5 stops a running loop")
+        << int(Qt::Key_F5) << shift << true << false << "Start "
+        << "1" << false;
+    QTest::newRow("Ctrl+F5 is left to the button")
+        << int(Qt::Key_F5) << int(Qt::ControlModifier) << false << false << "Start "
+        << "3" << false;
+    QTest::newRow("the context-menu key opens the property dialog")
+        << int(Qt::Key_Menu) << none << false << false << "Start "
+        << "3" << true;
+    QTest::newRow("Shift+F10 opens the property dialog")
+        << int(Qt::Key_F10) << shift << true << false << "Stop "
+        << "1" << true;
+    QTest::newRow("F5 taken by the application's handler does nothing more")
+        << int(Qt::Key_F5) << none << false << true << "Start "
+        << "3" << false;
+    QTest::newRow("the context-menu key taken by the handler opens no dialog")
+        << int(Qt::Key_Menu) << none << false << true << "Start "
+        << "3" << false;
+}
+
+void TestRouting::keysRunTheLoop()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, running);
+    QFETCH(bool, handlerTakesIt);
+    QFETCH(QString, caption);
+    QFETCH(QString, count);
+    QFETCH(bool, dialog);
+
+    CyclomatFixture f;
+    QApplication::setActiveWindow(f.form->Widget());
+    QVERIFY(QTest::qWaitForWindowActive(f.form->Widget()));
+    f.button->SetFocus();
+    QTRY_VERIFY(f.button->Focused());
+    if (running) {
+        StartRunning(f);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            f.button->SendClick();
+    }
+    // The application's handler sees the key first (after the modifier keys' own presses).
+    int keysSeen = 0;
+    f.cyclomat->OnKeyDown = [&](TObject*, quint16& virtualKey, TShiftState) {
+        if (virtualKey >= 0x10 && virtualKey <= 0x12)
+            return;
+        ++keysSeen;
+        QCOMPARE(f.Count(), running ? QStringLiteral("1") : QStringLiteral("3"));
+        if (handlerTakesIt)
+            virtualKey = 0;
+    };
+    bool opened = false;
+    if (dialog) {
+        modals.DriveForm([&](TForm& form) {
+            opened = true;
+            // A running loop waits while the dialog is open, as after a right-click.
+            QCOMPARE(f.IterCaption(),
+                     running ? QStringLiteral("Suspend") : QStringLiteral("Start "));
+            FormAs<TCyclomatDlg>(form).CancelBtn()->PerformClick();
+        });
+    }
+
+    QTest::keyClick(f.button->Widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(keysSeen, 1);
+    QCOMPARE(f.IterCaption(), caption);
+    QCOMPARE(f.Count(), count);
+    QCOMPARE(opened, dialog);
+}
+
+void TestRouting::enterOnTheFocusedCancelButtonCancels()
+{
+    CyclomatFixture f;
+    bool cancelled = false;
+    modals.DriveForm([&](TForm& form) {
+        TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
+        d.EditInterval()->SetText("10");
+        QApplication::setActiveWindow(form.Widget());
+        QVERIFY(QTest::qWaitForWindowActive(form.Widget()));
+        d.CancelBtn()->SetFocus();
+        QTRY_VERIFY(d.CancelBtn()->Focused());
+        QTest::keyClick(d.CancelBtn()->Widget(), Qt::Key_Return);
+        cancelled = form.ModalResult() == mrCancel;
+    });
+    RightClick(f.iterLabel);
+
+    QVERIFY(cancelled);
+    QCOMPARE(f.cyclomat->GetInterval(), quint16(3000));
 }
 
 void TestRouting::mouseMovesAreTranslated_data()

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Draws the demo's pictures as small PNG files next to this script.
 
-The form definitions carry these files as their picture and glyph data.
+The form definitions carry these files as their picture and glyph data. The about box's picture
+is also the program's icon, drawn at the icon theme's sizes into demo/icons.
 """
 import pathlib
 import struct
@@ -130,19 +131,63 @@ def explain():
     return page.beside(page.greyed())
 
 
-def about():
-    """A looping button: its iterator strip with a yellow counter over a raised button."""
+def about(size=24, samples=1):
+    """A looping button: its iterator strip with a yellow counter over a raised button.
+
+    Drawn on a grid of 24 by 24 and sampled at `size` pixels: each pixel takes the mean of
+    samples x samples points of it, so that larger and smaller copies keep the shapes' edges.
+    At 24 pixels with one sample, each pixel takes the colour at its centre.
+    """
     face, light, dark = (192, 192, 192, 255), (255, 255, 255, 255), (64, 64, 64, 255)
-    p = Picture(24, 24)
-    p.rect(1, 2, 22, 21, face)
-    p.frame(1, 2, 22, 21, light, dark)
-    p.rect(2, 3, 21, 7, (220, 220, 220, 255))
-    p.rect(2, 3, 6, 7, (255, 255, 0, 255))
-    p.rect(14, 5, 20, 5, (0, 0, 128, 255))
-    p.frame(2, 9, 21, 20, light, dark)
-    for i in range(5):
-        p.rect(10 + i, 11 + i, 10 + i, 18 - i, (0, 0, 0, 255))
+    strip, counter, ink, mark = (220, 220, 220, 255), (255, 255, 0, 255), (0, 0, 128, 255), (0, 0, 0, 255)
+
+    def inside(u, v, left, top, right, bottom):
+        return left <= u < right + 1 and top <= v < bottom + 1
+
+    def framed(u, v, left, top, right, bottom):
+        """The colour of a one-unit frame at (u, v), or None inside or outside it."""
+        if not inside(u, v, left, top, right, bottom):
+            return None
+        if u >= right:
+            return dark
+        if u < left + 1 or v < top + 1:
+            return light
+        if v >= bottom:
+            return dark
+        return None
+
+    def color(u, v):
+        if not inside(u, v, 1, 2, 22, 21):
+            return CLEAR
+        edge = framed(u, v, 1, 2, 22, 21) or framed(u, v, 2, 9, 21, 20)
+        if edge:
+            return edge
+        # A play mark pointing right, its tip at (15, 15).
+        if 10 <= u < 15 and abs(v - 15) < 15 - u:
+            return mark
+        if inside(u, v, 2, 3, 6, 7):
+            return counter
+        if inside(u, v, 14, 5, 20, 5):
+            return ink
+        if inside(u, v, 2, 3, 21, 7):
+            return strip
+        return face
+
+    p = Picture(size, size)
+    scale = 24 / size
+    for y in range(size):
+        for x in range(size):
+            points = [color((x + (i + 0.5) / samples) * scale, (y + (j + 0.5) / samples) * scale)
+                      for i in range(samples) for j in range(samples)]
+            alpha = sum(point[3] for point in points)
+            if alpha == 0:
+                continue
+            p.put(x, y, tuple(round(sum(point[k] * point[3] for point in points) / alpha)
+                              for k in range(3)) + (round(alpha / len(points)),))
     return p
+
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 
 def main():
@@ -150,6 +195,13 @@ def main():
     for name, picture in [("rabbit", rabbit()), ("fox", fox()), ("explain", explain()),
                           ("about", about())]:
         (here / f"{name}.png").write_bytes(picture.png())
+    # The demo's icon on the desktop: the about box's picture at the sizes of the icon theme.
+    icons = here.parent.parent / "demo" / "icons" / "hicolor"
+    for size in ICON_SIZES:
+        folder = icons / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        picture = about() if size == 24 else about(size, samples=4)
+        (folder / "org.cyclomat.demo.png").write_bytes(picture.png())
 
 
 if __name__ == "__main__":

@@ -101,4 +101,6 @@ status=0
 wait "$demo_pid" || status=$?
 demo_pid=
 [ "$status" -eq 0 ] || fail "the program ended with code $status: $(cat "$work/demo.log")"
+# A run that went well prints nothing.
+[ ! -s "$work/demo.log" ] || fail "the program printed: $(cat "$work/demo.log")"
 echo "PASS"
