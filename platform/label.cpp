@@ -10,6 +10,23 @@
 
 namespace Cyclomat {
 
+// The label's window. An opaque label fills itself with its colour before the text, so that a
+// new colour costs a repaint and not a new palette.
+class LabelWidget : public ControlWidget<QLabel> {
+public:
+    using ControlWidget<QLabel>::ControlWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
+            QPainter painter(this);
+            painter.fillRect(rect(), static_cast<const TLabel&>(Control()).Background());
+        }
+        ControlWidget<QLabel>::paintEvent(event);
+    }
+};
+
 namespace {
 QLabel& LabelOf(const TControl& control)
 {
@@ -18,13 +35,18 @@ QLabel& LabelOf(const TControl& control)
 } // namespace
 
 TLabel::TLabel(TComponent* owner)
-    : TControl(owner, [](TControl& self) { return new ControlWidget<QLabel>(self); })
+    : TControl(owner, [](TControl& self) { return new LabelWidget(self); })
 {
     QLabel& label = LabelOf(*this);
     label.setTextFormat(Qt::PlainText);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label.setAutoFillBackground(true);
+    label.setAttribute(Qt::WA_OpaquePaintEvent);
     SetBounds(0, 0, 65, 17);
+}
+
+QColor TLabel::Background() const
+{
+    return ToQColor(Color());
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -51,8 +73,14 @@ void TLabel::SetTransparent(bool transparent)
     if (transparent == transparent_)
         return;
     transparent_ = transparent;
-    LabelOf(*this).setAutoFillBackground(!transparent_);
+    LabelOf(*this).setAttribute(Qt::WA_OpaquePaintEvent, !transparent_);
     Invalidate();
+}
+
+void TLabel::CMColorChanged()
+{
+    if (!transparent_)
+        Invalidate();
 }
 
 void TLabel::CMTextChanged()

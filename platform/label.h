@@ -44,11 +44,16 @@ public:
     void SetTransparent(bool transparent);
 
 protected:
+    void CMColorChanged() override;
     void CMTextChanged() override;
     void CMFontChanged() override;
     void Loaded() override;
 
 private:
+    friend class LabelWidget;
+
+    // The colour that an opaque label fills itself with.
+    QColor Background() const;
     void AdjustBounds();
 
     TAlignment alignment_ = taLeftJustify;

@@ -108,10 +108,34 @@ private:
 };
 
 // A push button whose whole face takes clicks, its edge included, as the simulated click at the
-// button's origin relies on.
+// button's origin relies on. It paints all of its rectangle, the parent's colour around the
+// face's rounded corners, so that its repaints on every press and release leave the parent alone.
 class CYCLOMAT_EXPORT WholeFacePushButton : public QPushButton {
 protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+    bool event(QEvent* event) override
+    {
+        const bool handled = QPushButton::event(event);
+        // Styles that round the face clear the attribute when they polish the button.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        return handled;
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            PaintBehindFace(painter);
+        }
+        QPushButton::paintEvent(event);
+    }
+    // What shows around the face: the parent's background.
+    void PaintBehindFace(QPainter& painter) const
+    {
+        const QWidget* parent = parentWidget();
+        if (parent)
+            painter.fillRect(rect(), parent->palette().color(parent->backgroundRole()));
+    }
 };
 
 } // namespace Cyclomat

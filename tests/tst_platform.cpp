@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 #include <memory>
 
 using namespace Cyclomat;
@@ -31,6 +30,7 @@ private slots:
     void failingHandlerIsReportedAndTheLoopGoesOn();
     void keyHandlerCanDiscardAKey();
     void timerRules();
+    void timerTicksFromTheClock();
     void fontNotifiesOncePerChange();
     void childFollowsParentFontUntilItsOwnIsSet();
 
@@ -173,31 +173,45 @@ void TestPlatform::timerRules()
         QCOMPARE(sender, &timer);
         ++ticks;
     };
-    auto* clock = timer.findChild<QTimer*>();
-    QVERIFY(clock);
 
     timer.SetInterval(0);
     QVERIFY(timer.Enabled());
     QVERIFY(!timer.DeliverTick());
-    QVERIFY(!clock->isActive());
+    QCOMPARE(timer.RemainingTime(), -1);
 
     timer.SetInterval(60000);
-    QVERIFY(clock->isActive());
-    QCOMPARE(clock->interval(), 60000);
-    QVERIFY(clock->isSingleShot() == false);
-    QCOMPARE(clock->timerType(), Qt::PreciseTimer);
+    QVERIFY(timer.RemainingTime() > 59000);
     QTest::qWait(30);
-    const int left = clock->remainingTime();
+    const int left = timer.RemainingTime();
+    QVERIFY(left > 0 && left < 60000);
     timer.SetEnabled(true); // already on: no restart
-    QVERIFY(clock->remainingTime() <= left);
+    QVERIFY(timer.RemainingTime() <= left);
     timer.SetInterval(50000); // a new interval restarts the count
-    QVERIFY(clock->remainingTime() > 49000);
+    QVERIFY(timer.RemainingTime() > 49000);
 
     QVERIFY(timer.DeliverTick());
     QCOMPARE(ticks, 1);
     timer.SetEnabled(false);
-    QVERIFY(!clock->isActive());
+    QCOMPARE(timer.RemainingTime(), -1);
     QVERIFY(!timer.DeliverTick());
+}
+
+void TestPlatform::timerTicksFromTheClock()
+{
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    timer.SetInterval(1);
+    // It goes on ticking by itself, without being switched on again.
+    QTRY_VERIFY(ticks >= 3);
+
+    // A deadline that passed while the event loop was busy elsewhere gives no tick once the
+    // timer is off.
+    QTest::qSleep(5);
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks, stopped);
 }
 
 void TestPlatform::fontNotifiesOncePerChange()
