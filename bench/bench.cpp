@@ -179,7 +179,6 @@ int main(int argc, char* argv[])
 
         // The painted step at Interval 1: its CPU, its lateness and the clicks per second.
         LoopRun oursRun, plainRun, bareRun;
-        ours.Paints().Reset();
         plain.Paints().Reset();
         inTurn([&] { oursRun = ours.RunToLimit(1, kLimit); },
                [&] { plainRun = plain.RunToLimit(1, kLimit); });
@@ -237,7 +236,8 @@ int main(int argc, char* argv[])
     PrintPaints("ours", oursPaints, paintedSteps);
     PrintPaints("plain Qt", plainPaints, plainPaintedSteps);
     std::printf("  both sides paint the button on press and on release and their counter "
-                "label once; the CPU includes those paints\n");
+                "label once; the CPU includes those paints;\n  each run has a fresh component, "
+                "whose counter has measured none of its texts before\n");
 
     Header("timer lateness (handler return to next step)", "ours", "bare timer");
     for (size_t i = 0; i < std::size(kLatenessIntervals); ++i) {

@@ -118,6 +118,14 @@ void PaintCounter::Watch(QWidget* widget, const std::string& name)
     widget->installEventFilter(this);
 }
 
+void PaintCounter::Forget()
+{
+    for (const auto& [widget, name] : watched_)
+        widget->removeEventFilter(this);
+    watched_.clear();
+    paints_.clear();
+}
+
 void PaintCounter::Reset()
 {
     paints_.clear();
@@ -147,7 +155,6 @@ ComponentSide::ComponentSide(int gridCount)
     single_ = std::make_unique<TForm>(nullptr);
     single_->SetCaption(QStringLiteral("One component"));
     single_->SetBounds(0, 0, 400, 300);
-    component_ = AddComponent(*single_, 20, 100);
 
     constexpr int kColumns = 10;
     const int rows = (gridCount + kColumns - 1) / kColumns;
@@ -162,8 +169,17 @@ ComponentSide::ComponentSide(int gridCount)
     grid_->Show();
     exposed_ = QTest::qWaitForWindowExposed(single_->Widget()) &&
                QTest::qWaitForWindowExposed(grid_->Widget());
-    QCoreApplication::processEvents();
+    RenewComponent();
+}
 
+ComponentSide::~ComponentSide() = default;
+
+void ComponentSide::RenewComponent()
+{
+    paints_.Forget();
+    delete component_;
+    component_ = AddComponent(*single_, 20, 100);
+    QCoreApplication::processEvents();
     paints_.Watch(WidgetOf(*component_, "Button"), "button");
     paints_.Watch(WidgetOf(*component_, "CountLabel"), "counter");
     paints_.Watch(WidgetOf(*component_, "IterLabel"), "iterator label");
@@ -171,10 +187,9 @@ ComponentSide::ComponentSide(int gridCount)
     paints_.Watch(single_->Widget(), "form");
 }
 
-ComponentSide::~ComponentSide() = default;
-
 LoopRun ComponentSide::RunToLimit(int interval, int limit)
 {
+    RenewComponent();
     Recorder recorder(interval);
     QEventLoop loop;
     TCyclomat& component = *component_;

@@ -44,6 +44,7 @@ struct LoopRun {
 class PaintCounter : public QObject {
 public:
     void Watch(QWidget* widget, const std::string& name);
+    void Forget();
     void Reset();
     // Name and paints of each watched widget, in the order they were watched.
     std::vector<std::pair<std::string, int>> Counts() const;
@@ -65,13 +66,16 @@ public:
     bool Exposed() const { return exposed_; }
     PaintCounter& Paints() { return paints_; }
 
-    // The single component loops at `interval` until it reaches `limit` clicks.
+    // A fresh single component loops at `interval` until it reaches `limit` clicks: its counter
+    // has measured none of its texts before.
     LoopRun RunToLimit(int interval, int limit);
     // The first `running` components of the grid (or the single one, when `running` is 1)
     // loop at `interval`; measures `windowMs` of steady looping after `settleMs`.
     LoopRun RunFor(int running, int interval, int settleMs, int windowMs);
 
 private:
+    void RenewComponent();
+
     std::unique_ptr<Cyclomat::TForm> single_;
     std::unique_ptr<Cyclomat::TForm> grid_;
     Cyclomat::TCyclomat* component_ = nullptr;

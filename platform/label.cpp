@@ -91,7 +91,22 @@ void TLabel::CMTextChanged()
 
 void TLabel::CMFontChanged()
 {
+    widths_.clear();
     AdjustBounds();
+}
+
+int TLabel::TextWidth(const QFontMetrics& metrics, const QString& text)
+{
+    // Shaping the text is the dear part of measuring it; a label that comes back to a text it
+    // showed before, a counter running the same loop again, finds its width here.
+    constexpr qsizetype kRemembered = 256;
+    if (const auto known = widths_.constFind(text); known != widths_.constEnd())
+        return *known;
+    if (widths_.size() >= kRemembered)
+        widths_.clear();
+    const int width = metrics.horizontalAdvance(text);
+    widths_.insert(text, width);
+    return width;
 }
 
 void TLabel::Loaded()
@@ -107,7 +122,7 @@ void TLabel::AdjustBounds()
     const QFontMetrics metrics = Widget()->fontMetrics();
     // An empty caption still measures one blank, so that the label keeps a line's height.
     const QString text = Caption().isEmpty() ? QStringLiteral(" ") : Caption();
-    const int width = metrics.horizontalAdvance(text);
+    const int width = TextWidth(metrics, text);
     const int height = metrics.height();
     // A right-aligned label keeps its right edge.
     const int left = alignment_ == taRightJustify ? Left() + Width() - width : Left();

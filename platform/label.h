@@ -6,6 +6,10 @@
 #include "control.h"
 #include "cyclomat_export.h"
 
+#include <QHash>
+
+class QFontMetrics;
+
 namespace Cyclomat {
 
 // A text label: aligned text, opaque on its colour unless transparent, and, with AutoSize, a
@@ -55,10 +59,13 @@ private:
     // The colour that an opaque label fills itself with.
     QColor Background() const;
     void AdjustBounds();
+    int TextWidth(const QFontMetrics& metrics, const QString& text);
 
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool transparent_ = false;
+    // The widths of texts measured in the current font.
+    QHash<QString, int> widths_;
 };
 
 } // namespace Cyclomat

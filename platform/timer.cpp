@@ -5,6 +5,7 @@
 
 #include "application.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #ifdef Q_OS_LINUX
@@ -21,9 +22,10 @@ namespace Cyclomat {
 // Where the ticks come from. On Linux, a timerfd on the monotonic clock that the event loop
 // watches: the loop wakes as soon as a deadline has passed, where it would wait for a QTimer
 // until its poll's timeout, counted in whole milliseconds and stretched by the timer slack, ran
-// out. The deadlines are absolute, one interval apart, so ticks do not drift. The last stretch
-// before each deadline is slept separately: a processor that expects a short sleep stays in a
-// shallow idle state, and wakes at the deadline without the long exit of a deep one. Elsewhere,
+// out. The deadlines are absolute, one interval apart, so ticks do not drift. Of a sleep longer
+// than a millisecond, the last stretch before the deadline is slept separately: a processor that
+// expects a short sleep stays in a shallow idle state, and wakes at the deadline without the long
+// exit of a deep one. Elsewhere,
 // or when the system has no timer left to give, a precise QTimer.
 class TTimer::Clock {
 public:
@@ -39,11 +41,12 @@ public:
     // The first tick comes one interval from now, then one every interval.
     void Start(int interval)
     {
+        ++starts_;
 #ifdef Q_OS_LINUX
         if (Open()) {
             intervalNs_ = interval * 1000000LL;
             deadline_ = Now() + intervalNs_;
-            if (WakeAt(deadline_ - kLastStretchNs))
+            if (Arm())
                 return;
             Close();
         }
@@ -53,13 +56,12 @@ public:
 
     void Stop()
     {
+        ++starts_;
 #ifdef Q_OS_LINUX
-        if (fd_ >= 0) {
-            // Disarming also clears a deadline that has passed but not been delivered yet.
-            const itimerspec disarmed{};
-            timerfd_settime(fd_, 0, &disarmed, nullptr);
-            deadline_ = -1;
-        }
+        // The wake-up already set is left to come: it finds no deadline and goes. Disarming
+        // would cost a system call on every step of a loop that stops its timer and starts it
+        // again each time.
+        deadline_ = -1;
 #endif
         fallback_.stop();
     }
@@ -76,6 +78,7 @@ public:
 private:
 #ifdef Q_OS_LINUX
     static constexpr long long kLastStretchNs = 300000;
+    static constexpr long long kShortSleepNs = 1000000;
 
     static long long Now()
     {
@@ -106,6 +109,12 @@ private:
         deadline_ = -1;
     }
 
+    // Sets the wake-up for the deadline: before it, by the last stretch, when the sleep is long.
+    bool Arm()
+    {
+        return WakeAt(intervalNs_ > kShortSleepNs ? deadline_ - kLastStretchNs : deadline_);
+    }
+
     // A time already past wakes the loop at once.
     bool WakeAt(long long ns)
     {
@@ -123,14 +132,17 @@ private:
             WakeAt(deadline_);
             return;
         }
-        // The next deadline is set before the tick, whose handler may start the timer afresh.
         // Deadlines that passed while the loop was busy make one tick, as the messages of a
         // message timer do.
         do
             deadline_ += intervalNs_;
         while (deadline_ <= now);
-        WakeAt(deadline_ - kLastStretchNs);
+        const unsigned starts = starts_;
+        const QPointer<TTimer> alive(&owner_);
         owner_.DeliverTick();
+        // A handler that stopped the timer, or started it afresh, has had its way.
+        if (alive && starts_ == starts)
+            Arm();
     }
 
     int fd_ = -1;
@@ -144,6 +156,8 @@ private:
 
     TTimer& owner_;
     QTimer fallback_;
+    // Counts the starts and stops, so that a tick can tell whether its handler did either.
+    unsigned starts_ = 0;
 };
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<Clock>(*this))

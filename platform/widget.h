@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace Cyclomat {
 
@@ -121,13 +123,14 @@ protected:
             setAttribute(Qt::WA_OpaquePaintEvent);
         return handled;
     }
-    void paintEvent(QPaintEvent* event) override
+    // QPushButton's own painting, on a painter that has filled behind the face first.
+    void paintEvent(QPaintEvent*) override
     {
-        {
-            QPainter painter(this);
-            PaintBehindFace(painter);
-        }
-        QPushButton::paintEvent(event);
+        QStylePainter painter(this);
+        PaintBehindFace(painter);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
     }
     // What shows around the face: the parent's background.
     void PaintBehindFace(QPainter& painter) const
