@@ -136,8 +136,8 @@ int main(int argc, char* argv[])
                 qPrintable(QGuiApplication::platformName()),
                 QAbstractEventDispatcher::instance()->metaObject()->className(),
                 ours.Exposed() && plain.Exposed() && timerWithLabel.Exposed() ? "yes" : "NO");
-    std::printf("child programs: %s; both maximized; first frame reported by a probe "
-                "loaded into each\n",
+    std::printf("child programs: %s; both fill the screen; first frame reported by a "
+                "probe loaded into each\n",
                 screen.Description().c_str());
     std::printf("%d rounds; in each, the component and its reference take turns, the first "
                 "of them alternating\n",
