@@ -25,8 +25,7 @@ namespace Cyclomat {
 // out. The deadlines are absolute, one interval apart, so ticks do not drift. Of a sleep longer
 // than a millisecond, the last stretch before the deadline is slept separately: a processor that
 // expects a short sleep stays in a shallow idle state, and wakes at the deadline without the long
-// exit of a deep one. Elsewhere,
-// or when the system has no timer left to give, a precise QTimer.
+// exit of a deep one. Elsewhere, or when the system has no timer left to give, a precise QTimer.
 class TTimer::Clock {
 public:
     explicit Clock(TTimer& owner) : owner_(owner)

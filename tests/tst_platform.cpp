@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 // The platform layer under the component: how clicks reach a button, how a failing handler is
-// reported without unwinding through the toolkit, the timer's rules and font notifications.
+// reported without unwinding through the toolkit, the timer's rules, font notifications, and what
+// controls that paint their whole area show.
 
 #include "platform/button.h"
 #include "platform/exception.h"
 #include "platform/form.h"
 #include "platform/label.h"
+#include "platform/panel.h"
 #include "platform/timer.h"
 #include "support/modalscript.h"
 
@@ -31,8 +33,10 @@ private slots:
     void keyHandlerCanDiscardAKey();
     void timerRules();
     void timerTicksFromTheClock();
+    void timerHandlerMayDeleteTheTimer();
     void fontNotifiesOncePerChange();
     void childFollowsParentFontUntilItsOwnIsSet();
+    void opaqueControlsShowWhatLiesAroundThem();
 
 private:
     ModalScript modals;
@@ -214,6 +218,19 @@ void TestPlatform::timerTicksFromTheClock()
     QCOMPARE(ticks, stopped);
 }
 
+void TestPlatform::timerHandlerMayDeleteTheTimer()
+{
+    auto* timer = new TTimer(nullptr);
+    bool deleted = false;
+    timer->OnTimer = [&](TObject*) {
+        delete timer;
+        deleted = true;
+    };
+    timer->SetInterval(1);
+    QTRY_VERIFY(deleted);
+    QCoreApplication::processEvents();
+}
+
 void TestPlatform::fontNotifiesOncePerChange()
 {
     TFont font;
@@ -245,6 +262,38 @@ void TestPlatform::childFollowsParentFontUntilItsOwnIsSet()
     QVERIFY(!label->ParentFont());
     form.Font()->SetHeight(-20);
     QCOMPARE(label->Font()->Height(), -9);
+}
+
+void TestPlatform::opaqueControlsShowWhatLiesAroundThem()
+{
+    // Buttons, panels and opaque labels paint all of their area themselves, their parent is not
+    // painted beneath them: what shows around a button's rounded face is the parent's colour, and
+    // a label shows its own colour, or its parent's once transparent.
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 120);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 200, 120);
+    panel->SetColor(clYellow);
+    auto* button = new TButton(&form);
+    button->SetParent(panel);
+    button->SetBounds(20, 20, 75, 25);
+    auto* label = new TLabel(&form);
+    label->SetParent(panel);
+    label->SetBounds(120, 20, 40, 16);
+    label->SetColor(clWhite);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    const auto pixel = [&](int x, int y) {
+        return form.Widget()->grab().toImage().pixelColor(x, y);
+    };
+
+    QCOMPARE(pixel(20, 20), QColor(Qt::yellow));
+    QCOMPARE(pixel(125, 25), QColor(Qt::white));
+    label->SetColor(clRed);
+    QCOMPARE(pixel(125, 25), QColor(Qt::red));
+    label->SetTransparent(true);
+    QCOMPARE(pixel(125, 25), QColor(Qt::yellow));
 }
 
 QTEST_MAIN(TestPlatform)
