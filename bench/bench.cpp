@@ -28,6 +28,7 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kLimit = 1000;
 constexpr int kManyComponents = 100;
+constexpr int kManyWindowMs = 500;
 
 // The values of one figure on both sides, one per round.
 struct Figure {
@@ -144,7 +145,7 @@ int main(int argc, char* argv[])
                 kRounds);
     std::fflush(stdout);
 
-    Figure step, clicks, startup, memory, many, manyInside, cpu500, cpu500Plain, idleCpu;
+    Figure step, clicks, startup, memory, many, manyInside, manyRate, cpu500, cpu500Plain, idleCpu;
     Lateness lateness[std::size(kLatenessIntervals)];
     int paintedSteps = 0;
     int plainPaintedSteps = 0;
@@ -207,10 +208,11 @@ int main(int argc, char* argv[])
 
         // A step with many components running, against one.
         LoopRun manyRun, oneRun;
-        inTurn([&] { manyRun = ours.RunFor(kManyComponents, 10, 50, 500); },
-               [&] { oneRun = ours.RunFor(1, 10, 50, 500); });
+        inTurn([&] { manyRun = ours.RunFor(kManyComponents, 10, 50, kManyWindowMs); },
+               [&] { oneRun = ours.RunFor(1, 10, 50, kManyWindowMs); });
         many.Add(manyRun.CpuNsPerStep(), oneRun.CpuNsPerStep());
         manyInside.Add(Median(manyRun.insideUs), Median(oneRun.insideUs));
+        manyRate.Add(manyRun.steps * 1000.0 / kManyWindowMs, oneRun.steps * 1000.0 / kManyWindowMs);
 
         // The CPU of a slow loop against a bare timer with a label, while the idle children's
         // CPU is measured over the same time.
@@ -266,6 +268,8 @@ int main(int argc, char* argv[])
     Header("step cost, Interval 10 (CPU per step)", "100 run", "1 runs");
     RatioRow("100 running components / 1", many, "us", 1e-3, 1.2);
     RatioRow("  time inside a step, median", manyInside, "us", 1.0, 1.2);
+    std::printf("  steps per second: %.0f with 100 running (of %d asked), %.0f with one (of 100)\n",
+                Median(manyRate.ours), kManyComponents * 100, Median(manyRate.reference));
     std::printf("  one component sleeps between its steps and starts each on cold caches; a\n"
                 "  hundred keep them warm, and their steps' synchronous repaints also paint what\n"
                 "  the other components left to paint\n");
