@@ -14,7 +14,9 @@
 #include "support/modalscript.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using namespace Cyclomat;
@@ -34,6 +36,7 @@ private slots:
     void timerRules();
     void timerTicksFromTheClock();
     void timerHandlerMayDeleteTheTimer();
+    void timersTickInsideAnotherTimersModalLoop();
     void fontNotifiesOncePerChange();
     void childFollowsParentFontUntilItsOwnIsSet();
     void opaqueControlsShowWhatLiesAroundThem();
@@ -229,6 +232,33 @@ void TestPlatform::timerHandlerMayDeleteTheTimer()
     timer->SetInterval(1);
     QTRY_VERIFY(deleted);
     QCoreApplication::processEvents();
+}
+
+void TestPlatform::timersTickInsideAnotherTimersModalLoop()
+{
+    // A handler that shows a message box runs a loop of its own inside its tick; the other
+    // timers go on ticking in it.
+    TTimer outer(nullptr);
+    TTimer inner(nullptr);
+    QEventLoop modal;
+    bool inModalLoop = false;
+    int ticksInModalLoop = -1;
+    inner.OnTimer = [&](TObject*) {
+        if (inModalLoop && ++ticksInModalLoop == 3)
+            modal.quit();
+    };
+    outer.OnTimer = [&](TObject*) {
+        outer.SetEnabled(false);
+        inModalLoop = true;
+        ticksInModalLoop = 0;
+        QTimer::singleShot(5000, &modal, &QEventLoop::quit);
+        modal.exec();
+        inModalLoop = false;
+    };
+    inner.SetInterval(1);
+    outer.SetInterval(1);
+    QTRY_VERIFY(!outer.Enabled() && !inModalLoop);
+    QCOMPARE(ticksInModalLoop, 3);
 }
 
 void TestPlatform::fontNotifiesOncePerChange()
