@@ -25,6 +25,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QStylePainter painter(this);
+        PaintBehindFace(painter);
         QStyleOptionButton option;
         initStyleOption(&option);
         option.text.clear();

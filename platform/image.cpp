@@ -5,14 +5,24 @@
 
 #include "widget.h"
 
+#include <QBuffer>
+#include <QImageReader>
+
 namespace Cyclomat {
 
 void TPicture::SetData(const QByteArray& data)
 {
     data_ = data;
     image_ = QImage();
-    if (!data_.isEmpty())
-        image_.loadFromData(data_, "PNG");
+    if (!data_.isEmpty()) {
+        // Read as PNG and nothing else: guessing the format would load every image plugin
+        // first, which costs a start-up far more than the pictures themselves.
+        QBuffer buffer(&data_);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, "png");
+        reader.setAutoDetectImageFormat(false);
+        image_ = reader.read();
+    }
     OnChange(this);
 }
 

@@ -6,6 +6,10 @@
 #include "control.h"
 #include "cyclomat_export.h"
 
+#include <QHash>
+#include <QMargins>
+#include <QSize>
+
 namespace Cyclomat {
 
 // A text label: aligned text, opaque on its colour unless transparent, and, with AutoSize, a
@@ -44,16 +48,30 @@ public:
     void SetTransparent(bool transparent);
 
 protected:
+    void CMColorChanged() override;
     void CMTextChanged() override;
     void CMFontChanged() override;
     void Loaded() override;
 
 private:
+    friend class LabelWidget;
+
+    // The colour that an opaque label fills itself with.
+    QColor Background() const;
     void AdjustBounds();
+    // The room a text takes in the label's font: its line, and margins around it for ink that
+    // reaches beyond the line.
+    struct TextExtent {
+        QSize size;
+        QMargins overhang;
+    };
+    TextExtent ExtentOf(const QString& text);
 
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool transparent_ = false;
+    // The extents of texts measured in the current font.
+    QHash<QString, TextExtent> extents_;
 };
 
 } // namespace Cyclomat

@@ -10,6 +10,8 @@ namespace Cyclomat {
 TCustomPanel::TCustomPanel(TComponent* owner)
     : TWinControl(owner, [](TControl& self) { return new ControlWidget<QWidget>(self); })
 {
+    // Paint fills the whole panel: what lies beneath it need not be painted first.
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent);
     SetColor(clBtnFace);
     SetParentColor(false);
     SetBounds(0, 0, 185, 41);

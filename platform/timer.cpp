@@ -5,14 +5,166 @@
 
 #include "application.h"
 
+#include <QPointer>
+#include <QTimer>
+
+#ifdef Q_OS_LINUX
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <sys/timerfd.h>
+#include <unistd.h>
+#endif
+
 namespace Cyclomat {
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner)
+// Where the ticks come from. On Linux, a timerfd on the monotonic clock that the event loop
+// watches: the loop wakes as soon as a deadline has passed, where it would wait for a QTimer
+// until its poll's timeout, counted in whole milliseconds and stretched by the timer slack, ran
+// out. The deadlines are absolute, one interval apart, so ticks do not drift. Of a sleep longer
+// than a millisecond, the last stretch before the deadline is slept separately: a processor that
+// expects a short sleep stays in a shallow idle state, and wakes at the deadline without the long
+// exit of a deep one. Elsewhere, or when the system has no timer left to give, a precise QTimer.
+class TTimer::Clock {
+public:
+    explicit Clock(TTimer& owner) : owner_(owner)
+    {
+        fallback_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&fallback_, &QTimer::timeout, &owner, [this] { owner_.DeliverTick(); });
+    }
+    ~Clock() { Close(); }
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+
+    // The first tick comes one interval from now, then one every interval.
+    void Start(int interval)
+    {
+        ++starts_;
+#ifdef Q_OS_LINUX
+        if (Open()) {
+            intervalNs_ = interval * 1000000LL;
+            deadline_ = Now() + intervalNs_;
+            if (Arm())
+                return;
+            Close();
+        }
+#endif
+        fallback_.start(interval);
+    }
+
+    void Stop()
+    {
+        ++starts_;
+#ifdef Q_OS_LINUX
+        // The wake-up already set is left to come: it finds no deadline and goes. Disarming
+        // would cost a system call on every step of a loop that stops its timer and starts it
+        // again each time.
+        deadline_ = -1;
+#endif
+        fallback_.stop();
+    }
+
+    int RemainingTime() const
+    {
+#ifdef Q_OS_LINUX
+        if (deadline_ >= 0)
+            return int(std::max(0LL, deadline_ - Now() + 999999) / 1000000);
+#endif
+        return fallback_.remainingTime();
+    }
+
+private:
+#ifdef Q_OS_LINUX
+    static constexpr long long kLastStretchNs = 300000;
+    static constexpr long long kShortSleepNs = 1000000;
+
+    static long long Now()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        return now.tv_sec * 1000000000LL + now.tv_nsec;
+    }
+
+    bool Open()
+    {
+        if (fd_ >= 0)
+            return true;
+        fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (fd_ < 0)
+            return false;
+        notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, &owner_,
+                         [this] { Expired(); });
+        return true;
+    }
+
+    void Close()
+    {
+        notifier_.reset();
+        if (fd_ >= 0)
+            close(fd_);
+        fd_ = -1;
+        deadline_ = -1;
+    }
+
+    // Sets the wake-up for the deadline: before it, by the last stretch, when the sleep is long.
+    bool Arm()
+    {
+        return WakeAt(intervalNs_ > kShortSleepNs ? deadline_ - kLastStretchNs : deadline_);
+    }
+
+    // A time already past wakes the loop at once.
+    bool WakeAt(long long ns)
+    {
+        const itimerspec spec{{0, 0}, {ns / 1000000000LL, ns % 1000000000LL}};
+        return timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+    }
+
+    void Expired()
+    {
+        std::uint64_t expirations = 0;
+        if (read(fd_, &expirations, sizeof expirations) != sizeof expirations || deadline_ < 0)
+            return;
+        const long long now = Now();
+        if (now < deadline_) {
+            WakeAt(deadline_);
+            return;
+        }
+        // Deadlines that passed while the loop was busy make one tick, as the messages of a
+        // message timer do.
+        do
+            deadline_ += intervalNs_;
+        while (deadline_ <= now);
+        const unsigned starts = starts_;
+        const QPointer<TTimer> alive(&owner_);
+        owner_.DeliverTick();
+        // A handler that stopped the timer, or started it afresh, has had its way.
+        if (alive && starts_ == starts)
+            Arm();
+    }
+
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    long long intervalNs_ = 0;
+    // The next tick's time on the monotonic clock, or -1 while stopped.
+    long long deadline_ = -1;
+#else
+    void Close() {}
+#endif
+
+    TTimer& owner_;
+    QTimer fallback_;
+    // Counts the starts and stops, so that a tick can tell whether its handler did either.
+    unsigned starts_ = 0;
+};
+
+TTimer::TTimer(TComponent* owner) : TComponent(owner), clock_(std::make_unique<Clock>(*this))
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { DeliverTick(); });
     UpdateTimer();
 }
+
+TTimer::~TTimer() = default;
 
 void TTimer::SetEnabled(bool enabled)
 {
@@ -30,11 +182,16 @@ void TTimer::SetInterval(quint16 interval)
     UpdateTimer();
 }
 
+int TTimer::RemainingTime() const
+{
+    return Active() ? clock_->RemainingTime() : -1;
+}
+
 void TTimer::UpdateTimer()
 {
-    timer_.stop();
+    clock_->Stop();
     if (Active())
-        timer_.start(interval_);
+        clock_->Start(interval_);
 }
 
 bool TTimer::DeliverTick()

@@ -6,7 +6,7 @@
 #include "component.h"
 #include "cyclomat_export.h"
 
-#include <QTimer>
+#include <memory>
 
 namespace Cyclomat {
 
@@ -20,6 +20,7 @@ class CYCLOMAT_EXPORT TTimer : public TComponent {
     Q_PROPERTY(TNotifyEvent OnTimer MEMBER OnTimer)
 public:
     explicit TTimer(TComponent* owner);
+    ~TTimer() override;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -28,6 +29,8 @@ public:
 
     // Whether ticks are coming: enabled, with a nonzero interval.
     bool Active() const { return enabled_ && interval_ != 0; }
+    // Milliseconds until the next tick, or -1 when none is coming.
+    int RemainingTime() const;
 
     // Delivers one tick now, as the elapsed interval would, if the timer is active; returns
     // whether it did. Lets tests drive the timer without waiting on the clock.
@@ -36,9 +39,11 @@ public:
     TNotifyEvent OnTimer;
 
 private:
+    class Clock;
+
     void UpdateTimer();
 
-    QTimer timer_{this};
+    std::unique_ptr<Clock> clock_;
     bool enabled_ = true;
     quint16 interval_ = 1000;
 };

@@ -16,6 +16,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace Cyclomat {
 
@@ -108,10 +110,35 @@ private:
 };
 
 // A push button whose whole face takes clicks, its edge included, as the simulated click at the
-// button's origin relies on.
+// button's origin relies on. It paints all of its rectangle, the parent's colour around the
+// face's rounded corners, so that its repaints on every press and release leave the parent alone.
 class CYCLOMAT_EXPORT WholeFacePushButton : public QPushButton {
 protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+    bool event(QEvent* event) override
+    {
+        const bool handled = QPushButton::event(event);
+        // Styles that round the face clear the attribute when they polish the button.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+            setAttribute(Qt::WA_OpaquePaintEvent);
+        return handled;
+    }
+    // QPushButton's own painting, on a painter that has filled behind the face first.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        PaintBehindFace(painter);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+    // What shows around the face: the parent's background.
+    void PaintBehindFace(QPainter& painter) const
+    {
+        const QWidget* parent = parentWidget();
+        if (parent)
+            painter.fillRect(rect(), parent->palette().color(parent->backgroundRole()));
+    }
 };
 
 } // namespace Cyclomat

@@ -9,7 +9,6 @@
 #include "support/modalscript.h"
 
 #include <QMouseEvent>
-#include <QTimer>
 
 using namespace Cyclomat;
 
@@ -161,15 +160,13 @@ void TestIteration::manualClickWhileRunningRestartsTheInterval()
     CyclomatFixture f;
     f.cyclomat->SetInterval(60000);
     f.cyclomat->StartLoop();
-    auto* clock = f.timer->findChild<QTimer*>();
-    QVERIFY(clock);
     QTest::qWait(50);
-    const int leftBefore = clock->remainingTime();
+    const int leftBefore = f.timer->RemainingTime();
 
     CyclomatFixture::ClickWidget(f.button);
 
     // The accounting switched the timer off and on again: a full interval lies ahead.
-    QVERIFY2(clock->remainingTime() > leftBefore, "the interval was not restarted");
+    QVERIFY2(f.timer->RemainingTime() > leftBefore, "the interval was not restarted");
     QCOMPARE(f.Count(), "2");
     QCOMPARE(f.ColorName(), "white");
 }

@@ -2,17 +2,20 @@
 // SPDX-License-Identifier: MIT
 
 // The platform layer under the component: how clicks reach a button, how a failing handler is
-// reported without unwinding through the toolkit, the timer's rules and font notifications.
+// reported without unwinding through the toolkit, the timer's rules, font notifications, and what
+// controls that paint their whole area show.
 
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/exception.h"
 #include "platform/form.h"
 #include "platform/label.h"
+#include "platform/panel.h"
 #include "platform/timer.h"
 #include "support/modalscript.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -32,8 +35,12 @@ private slots:
     void failingHandlerIsReportedAndTheLoopGoesOn();
     void keyHandlerCanDiscardAKey();
     void timerRules();
+    void timerTicksFromTheClock();
+    void timerHandlerMayDeleteTheTimer();
+    void timersTickInsideAnotherTimersModalLoop();
     void fontNotifiesOncePerChange();
     void childFollowsParentFontUntilItsOwnIsSet();
+    void opaqueControlsShowWhatLiesAroundThem();
 
 private:
     ModalScript modals;
@@ -186,31 +193,85 @@ void TestPlatform::timerRules()
         QCOMPARE(sender, &timer);
         ++ticks;
     };
-    auto* clock = timer.findChild<QTimer*>();
-    QVERIFY(clock);
 
     timer.SetInterval(0);
     QVERIFY(timer.Enabled());
     QVERIFY(!timer.DeliverTick());
-    QVERIFY(!clock->isActive());
+    QCOMPARE(timer.RemainingTime(), -1);
 
     timer.SetInterval(60000);
-    QVERIFY(clock->isActive());
-    QCOMPARE(clock->interval(), 60000);
-    QVERIFY(clock->isSingleShot() == false);
-    QCOMPARE(clock->timerType(), Qt::PreciseTimer);
+    QVERIFY(timer.RemainingTime() > 59000);
     QTest::qWait(30);
-    const int left = clock->remainingTime();
+    const int left = timer.RemainingTime();
+    QVERIFY(left > 0 && left < 60000);
     timer.SetEnabled(true); // already on: no restart
-    QVERIFY(clock->remainingTime() <= left);
+    QVERIFY(timer.RemainingTime() <= left);
     timer.SetInterval(50000); // a new interval restarts the count
-    QVERIFY(clock->remainingTime() > 49000);
+    QVERIFY(timer.RemainingTime() > 49000);
 
     QVERIFY(timer.DeliverTick());
     QCOMPARE(ticks, 1);
     timer.SetEnabled(false);
-    QVERIFY(!clock->isActive());
+    QCOMPARE(timer.RemainingTime(), -1);
     QVERIFY(!timer.DeliverTick());
+}
+
+void TestPlatform::timerTicksFromTheClock()
+{
+    TTimer timer(nullptr);
+    int ticks = 0;
+    timer.OnTimer = [&](TObject*) { ++ticks; };
+    timer.SetInterval(1);
+    // It goes on ticking by itself, without being switched on again.
+    QTRY_VERIFY(ticks >= 3);
+
+    // A deadline that passed while the event loop was busy elsewhere gives no tick once the
+    // timer is off.
+    QTest::qSleep(5);
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    QCoreApplication::processEvents();
+    QCOMPARE(ticks, stopped);
+}
+
+void TestPlatform::timerHandlerMayDeleteTheTimer()
+{
+    auto* timer = new TTimer(nullptr);
+    bool deleted = false;
+    timer->OnTimer = [&](TObject*) {
+        delete timer;
+        deleted = true;
+    };
+    timer->SetInterval(1);
+    QTRY_VERIFY(deleted);
+    QCoreApplication::processEvents();
+}
+
+void TestPlatform::timersTickInsideAnotherTimersModalLoop()
+{
+    // A handler that shows a message box runs a loop of its own inside its tick; the other
+    // timers go on ticking in it.
+    TTimer outer(nullptr);
+    TTimer inner(nullptr);
+    QEventLoop modal;
+    bool inModalLoop = false;
+    int ticksInModalLoop = -1;
+    inner.OnTimer = [&](TObject*) {
+        if (inModalLoop && ++ticksInModalLoop == 3)
+            modal.quit();
+    };
+    outer.OnTimer = [&](TObject*) {
+        outer.SetEnabled(false);
+        inModalLoop = true;
+        ticksInModalLoop = 0;
+        QTimer::singleShot(5000, &modal, &QEventLoop::quit);
+        modal.exec();
+        inModalLoop = false;
+    };
+    inner.SetInterval(1);
+    outer.SetInterval(1);
+    QTRY_VERIFY(!outer.Enabled() && !inModalLoop);
+    QCOMPARE(ticksInModalLoop, 3);
 }
 
 void TestPlatform::fontNotifiesOncePerChange()
@@ -244,6 +305,38 @@ void TestPlatform::childFollowsParentFontUntilItsOwnIsSet()
     QVERIFY(!label->ParentFont());
     form.Font()->SetHeight(-20);
     QCOMPARE(label->Font()->Height(), -9);
+}
+
+void TestPlatform::opaqueControlsShowWhatLiesAroundThem()
+{
+    // Buttons, panels and opaque labels paint all of their area themselves, their parent is not
+    // painted beneath them: what shows around a button's rounded face is the parent's colour, and
+    // a label shows its own colour, or its parent's once transparent.
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 120);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 200, 120);
+    panel->SetColor(clYellow);
+    auto* button = new TButton(&form);
+    button->SetParent(panel);
+    button->SetBounds(20, 20, 75, 25);
+    auto* label = new TLabel(&form);
+    label->SetParent(panel);
+    label->SetBounds(120, 20, 40, 16);
+    label->SetColor(clWhite);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    const auto pixel = [&](int x, int y) {
+        return form.Widget()->grab().toImage().pixelColor(x, y);
+    };
+
+    QCOMPARE(pixel(20, 20), QColor(Qt::yellow));
+    QCOMPARE(pixel(125, 25), QColor(Qt::white));
+    label->SetColor(clRed);
+    QCOMPARE(pixel(125, 25), QColor(Qt::red));
+    label->SetTransparent(true);
+    QCOMPARE(pixel(125, 25), QColor(Qt::yellow));
 }
 
 QTEST_MAIN(TestPlatform)
