@@ -206,7 +206,8 @@ void TCyclomat::StopLoop()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
-    (void)Notify(isLoopStop);
+    // The last thing done here: a handler may free the component.
+    DoIterEvent(isLoopStop);
 }
 
 void TCyclomat::ResetCount()
