@@ -410,14 +410,14 @@ void TestHostile::nextStepComesAFullIntervalAfterASlowStep()
             return;
         // A slow handler: the interval runs on while it works.
         const int left = clock->remainingTime();
-        QVERIFY(QTest::qWaitFor([&] { return clock->remainingTime() < left - 30; }));
+        QVERIFY(QTest::qWaitFor([&] { return clock->remainingTime() < left - 150; }));
         leftInStep = clock->remainingTime();
     };
 
     f.cyclomat->StartLoop();
 
     QVERIFY(clock->isActive());
-    QVERIFY2(clock->remainingTime() > leftInStep + 20, "the interval was not restarted");
+    QVERIFY2(clock->remainingTime() > leftInStep + 100, "the interval was not restarted");
 }
 
 void TestHostile::freedWhileItsDialogIsOpen_data()
