@@ -9,6 +9,9 @@
 #include "platform/convert.h"
 #include "platform/edit.h"
 #include "platform/formstream.h"
+#include "platform/guard.h"
+
+#include <QScopeGuard>
 
 namespace Cyclomat {
 
@@ -21,6 +24,23 @@ namespace {
     return true;
 }();
 } // namespace
+
+// Marks the component busy while it lives: a step, or the accounting of a click, is running.
+// A handler may free the component meanwhile; the mark then goes with it.
+class TCyclomat::BusyScope {
+public:
+    explicit BusyScope(TCyclomat& cyclomat) : cyclomat_(&cyclomat) { ++cyclomat.FBusy; }
+    ~BusyScope()
+    {
+        if (cyclomat_)
+            --cyclomat_->FBusy;
+    }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    QPointer<TCyclomat> cyclomat_;
+};
 
 TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
 {
@@ -89,6 +109,10 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     // The counter shares the iterator label's mouse handlers.
     FCountLabel->OnMouseMove = FIterLabel->OnMouseMove;
     FCountLabel->OnMouseDown = FIterLabel->OnMouseDown;
+    // The button covers both labels, as a windowed control covers graphic ones: a counter that
+    // its text or font makes taller than the panel, or one left over a hidden panel, never
+    // paints over the button or takes its clicks.
+    FButton->BringToFront();
 
     ShowCount();
     UpdateIterCaption();
@@ -152,9 +176,8 @@ void TCyclomat::StartLoop()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
-    DoIterEvent(isLoopStart);
-    FTimer->SetEnabled(true);
-    Iterate();
+    if (Notify(isLoopStart))
+        BeginLooping();
 }
 
 void TCyclomat::ResumeLoop()
@@ -166,7 +189,16 @@ void TCyclomat::ResumeLoop()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
-    DoIterEvent(isLoopResume);
+    if (Notify(isLoopResume))
+        BeginLooping();
+}
+
+// A start or a resume has been reported: the timer goes on and the first step runs at once,
+// unless the handler stopped the loop again.
+void TCyclomat::BeginLooping()
+{
+    if (!FLooping)
+        return;
     FTimer->SetEnabled(true);
     Iterate();
 }
@@ -179,6 +211,7 @@ void TCyclomat::StopLoop()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
+    // The last thing done here: a handler may free the component.
     DoIterEvent(isLoopStop);
 }
 
@@ -192,17 +225,27 @@ void TCyclomat::ResetCount()
 
 void TCyclomat::Iterate()
 {
+    // One step at a time. A handler's message box runs the message loop inside a step: a tick
+    // that comes meanwhile is dropped, and a start made from a handler leaves its first step to
+    // the timer.
+    if (FBusy > 0)
+        return;
+    const BusyScope busy(*this);
     if (!BelowLimit()) {
         StopLoop();
         return;
     }
-    DoIterEvent(isBeforeClick);
-    FButton->SendClick();
-    DoIterEvent(isAfterClick);
+    if (!Notify(isBeforeClick) || !Survives(*this, [this] { FButton->SendClick(); }) ||
+        !Notify(isAfterClick))
+        return;
+    // The next step comes one full Interval after this one ended, however long it took.
+    if (FTimer->Enabled())
+        RestartTimer();
 }
 
 void TCyclomat::InnerButtonClick()
 {
+    const BusyScope busy(*this);
     if (FLooping)
         FTimer->SetEnabled(false);
     // The count wraps from the largest value to the smallest without error.
@@ -210,7 +253,8 @@ void TCyclomat::InnerButtonClick()
     ShowCount();
     FDisplayState = 2;
     UpdateCountColor();
-    Click();
+    if (!Survives(*this, [this] { Click(); }))
+        return;
     // A handler may have stopped the loop: read FLooping again.
     FDisplayState = FLooping ? 1 : 0;
     UpdateCountColor();
@@ -218,8 +262,20 @@ void TCyclomat::InnerButtonClick()
         if (!BelowLimit())
             StopLoop();
         else
-            FTimer->SetEnabled(true);
+            RestartTimer();
     }
+}
+
+// Switches the timer on afresh: its next tick comes one full Interval from now.
+void TCyclomat::RestartTimer()
+{
+    FTimer->SetEnabled(false);
+    FTimer->SetEnabled(true);
+}
+
+bool TCyclomat::Notify(TIterState state)
+{
+    return Survives(*this, [&] { DoIterEvent(state); });
 }
 
 quint16 TCyclomat::GetInterval() const
@@ -311,14 +367,16 @@ void TCyclomat::SetIterVisible(bool value)
     if (value == FIterVisible)
         return;
     FIterVisible = value;
+    // From the component's own bounds: before its window first exists, its children still sit
+    // where the panel's default size put them.
     if (!Loading() && !FIterVisible) {
         // Shrink to the button, which keeps its place on the screen.
-        SetTop(Top() + FButton->Top());
-        SetHeight(FButton->Height());
+        SetTop(Top() + PanelRows());
+        SetHeight(Height() - PanelRows());
     } else if (!Loading()) {
         // Grow upwards by the panel and the frame row above it.
-        SetTop(Top() - FIterHeight - 1);
-        SetHeight(Height() + FIterHeight + 1);
+        SetTop(Top() - PanelRows());
+        SetHeight(Height() + PanelRows());
     }
     emit PropertiesChanged();
 }
@@ -404,10 +462,18 @@ void TCyclomat::SetModalResult(TModalResult value)
 {
     if (value == FButton->ModalResult())
         return;
-    if (!Loading() && value != mrNone &&
-        Application().MessageBox(QStringLiteral("You are changing ModalResult property"),
-                                 QStringLiteral("TCyclomat"), TMsgButtons::OkCancel) != idOk)
-        return;
+    if (!Loading() && value != mrNone) {
+        int answer = idCancel;
+        // The message box runs the message loop, in which the component may be freed.
+        if (!Survives(*this,
+                      [&] {
+                          answer = Application().MessageBox(
+                              QStringLiteral("You are changing ModalResult property"),
+                              QStringLiteral("TCyclomat"), TMsgButtons::OkCancel);
+                      }) ||
+            answer != idOk)
+            return;
+    }
     FButton->SetModalResult(value);
 }
 
@@ -510,8 +576,7 @@ bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
 void TCyclomat::ShowPropertyDialog()
 {
     bool permit = true;
-    DoBeforeDialog(permit);
-    if (!permit)
+    if (!Survives(*this, [&] { DoBeforeDialog(permit); }) || !permit)
         return;
     // A running loop waits while the dialog is open.
     if (FLooping) {
@@ -519,18 +584,28 @@ void TCyclomat::ShowPropertyDialog()
         FIterLabel->SetCaption(QStringLiteral("Suspend"));
     }
     {
-        // A fresh dialog for each exchange, freed when it closes.
-        const std::unique_ptr<TCyclomatDlg> dialog = std::make_unique<TCyclomatDlg>(this);
+        // A fresh dialog for each exchange. The component owns it, so that freeing the component
+        // while the dialog is open closes the dialog as if cancelled; otherwise the exchange frees
+        // it when it is over.
+        const QPointer<TCyclomatDlg> dialog = new TCyclomatDlg(this);
+        const auto freeDialog = qScopeGuard([&] { delete dialog.data(); });
         if (!Name().isEmpty())
             dialog->SetCaption(Name() + " properties");
         const quint16 oldInterval = GetInterval();
         dialog->EditInterval()->SetText(IntToStr(GetInterval()));
         dialog->EditLoopLimit()->SetText(IntToStr(FLoopLimit));
         dialog->LabelCountValue()->SetCaption(IntToStr(FCount));
-        if (dialog->ShowModal() == mrOk) {
+        TModalResult result = mrCancel;
+        if (!Survives(*this, [&] { result = dialog->ShowModal(); }))
+            return;
+        if (result == mrOk) {
             // A negative interval, which only pasting can give, counts by its low 16 bits.
-            SetInterval(quint16(StrToIntDef(dialog->EditInterval()->Text(), oldInterval)));
-            SetLoopLimit(StrToIntDef(dialog->EditLoopLimit()->Text(), 0));
+            const auto interval = quint16(StrToIntDef(dialog->EditInterval()->Text(), oldInterval));
+            const qint32 loopLimit = StrToIntDef(dialog->EditLoopLimit()->Text(), 0);
+            // Either setter's OnChange may free the component.
+            if (!Survives(*this, [&] { SetInterval(interval); }) ||
+                !Survives(*this, [&] { SetLoopLimit(loopLimit); }))
+                return;
             FCount = StrToInt(dialog->LabelCountValue()->Caption());
             ShowCount();
         }

@@ -156,13 +156,20 @@ protected:
 
 private:
     friend class CyclomatAccessible;
+    class BusyScope;
 
     bool BelowLimit() const { return FCount < FLoopLimit; }
     void UpdateIterCaption();
     void UpdateCountColor();
     void ShowCount();
+    void BeginLooping();
     void Iterate();
     void InnerButtonClick();
+    void RestartTimer();
+    // Raises OnIterEvent; returns whether the component still exists afterwards.
+    bool Notify(TIterState state);
+    // The rows above the button while the iterator panel shows: the panel and the frame row.
+    int PanelRows() const { return FIterHeight + 1; }
     void LayoutButton(int width, int height);
     void IterFontChanged();
     void UpdateHints();
@@ -184,6 +191,7 @@ private:
     quint8 FDisplayState = 0; // counter colour: 0 idle, 1 running, 2 clicking
     qint32 FCount = 0;
     qint32 FLoopLimit = 1000000;
+    int FBusy = 0; // steps and click accountings now running, nested
     TIterEvent FOnIterEvent;
     TNotifyEvent FOnChange;
     TPermitEvent FOnBeforeDialog;

@@ -130,8 +130,10 @@ bool TCyclomatDlg::ValidateLoopLimit()
 
 void TCyclomatDlg::EditLoopLimitKeyPress(TObject*, char& key)
 {
-    // Backspace, Enter and Escape keep their work; only digits are typed.
-    if (key == '\b' || key == '\r' || key == '\x1b')
+    // Of the printable characters only digits are typed. Control characters keep their work:
+    // Backspace, Enter, Escape, and the edit box's Ctrl shortcuts (Ctrl+V pastes, Ctrl+Z undoes).
+    const auto code = static_cast<unsigned char>(key);
+    if (code < 0x20 || code == 0x7F)
         return;
     if (key < '0' || key > '9')
         key = '\0';

@@ -5,6 +5,7 @@
 
 #include "application.h"
 #include "form.h"
+#include "guard.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -52,16 +53,17 @@ void TButton::SendClick()
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, origin, global, Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
+    // A handler of the press or of the click may free the button; then nothing more is sent.
     if (!widget->isEnabled()) {
         // Disabling keeps the user's input away, not a click sent to the button itself; the
         // toolkit would drop it, so the button does its part of the work here.
-        DeliverMouseDown(press);
-        HandleMessage([this] { Click(); });
-        DeliverMouseUp(release);
+        if (Survives(*this, [&] { DeliverMouseDown(press); }) &&
+            Survives(*this, [this] { HandleMessage([this] { Click(); }); }))
+            DeliverMouseUp(release);
         return;
     }
-    QCoreApplication::sendEvent(widget, &press);
-    QCoreApplication::sendEvent(widget, &release);
+    if (Survives(*widget, [&] { QCoreApplication::sendEvent(widget, &press); }))
+        QCoreApplication::sendEvent(widget, &release);
 }
 
 QPushButton& TButton::PushButton() const

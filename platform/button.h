@@ -52,7 +52,8 @@ public:
 
     // A press and a release of the left button at the button's point (0, 0), sent at once
     // through the toolkit's normal click processing: the click has been reported, and the
-    // button's own mouse events raised, when this returns.
+    // button's own mouse events raised, when this returns. A handler that frees the button
+    // ends it there.
     void SendClick();
 
 protected:

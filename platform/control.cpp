@@ -4,6 +4,7 @@
 #include "control.h"
 
 #include "application.h"
+#include "guard.h"
 #include "scheme.h"
 
 #include <QInputMethodEvent>
@@ -52,6 +53,19 @@ Qt::CursorShape CursorShapeOf(TCursor cursor)
     default:
         return Qt::ArrowCursor;
     }
+}
+
+// What a key types, as KeyPress sees it. Ctrl with a letter types that letter's control
+// character (Ctrl+V is 22), whatever text the toolkit attached to the key, so that a filter of
+// printable characters leaves the edit boxes' own Ctrl shortcuts alone. Ctrl with Alt is AltGr.
+QString TypedText(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    const int key = event.key();
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
+        key >= Qt::Key_A && key <= Qt::Key_Z)
+        return QString(QChar(key - Qt::Key_A + 1));
+    return event.text();
 }
 
 } // namespace
@@ -428,9 +442,13 @@ void TControl::DeliverMouseUp(const QMouseEvent& event)
     if (*button == mbLeft)
         leftPressed_ = false;
     HandleMessage([&] {
-        if (clicked)
-            Click();
-        MouseUp(*button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
+        // Either handler may free the control.
+        if (clicked && !Survives(*this, [&] { Click(); }))
+            return;
+        if (!Survives(*this, [&] {
+                MouseUp(*button, ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y());
+            }))
+            return;
         if (*button == mbRight && popupMenu_ && widget_) {
             const QPoint screen = widget_->mapToGlobal(at);
             popupMenu_->Popup(screen.x(), screen.y());
@@ -686,10 +704,11 @@ void TWinControl::DeliverKeyDown(const QKeyEvent& event,
             if (key == 0)
                 return;
         }
-        const QString typed = FilterTyped(event.text());
-        if (!event.text().isEmpty() && typed.isEmpty())
+        const QString text = TypedText(event);
+        const QString typed = FilterTyped(text);
+        if (!text.isEmpty() && typed.isEmpty())
             return;
-        if (typed != event.text())
+        if (typed != text)
             forwarded.emplace(event.type(), event.key(), event.modifiers(), typed,
                               event.isAutoRepeat());
         passOnKey = true;

@@ -80,7 +80,11 @@ qint32 StrToIntDef(const QString& text, qint32 fallback)
 
 QString ShortString(const QString& text)
 {
-    return text.left(255);
+    // Cut at a whole character: never between the two halves of a surrogate pair.
+    qsizetype length = qMin<qsizetype>(text.size(), 255);
+    if (length < text.size() && text[length - 1].isHighSurrogate() && text[length].isLowSurrogate())
+        --length;
+    return text.left(length);
 }
 
 } // namespace Cyclomat

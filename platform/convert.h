@@ -25,7 +25,8 @@ CYCLOMAT_EXPORT qint32 StrToInt(const QString& text);
 // The number that `text` spells, or `fallback` when it spells none.
 CYCLOMAT_EXPORT qint32 StrToIntDef(const QString& text, qint32 fallback);
 
-// `text` as the platform's short strings hold it: at most 255 characters.
+// `text` as the platform's short strings hold it: at most 255 characters (UTF-16 code units),
+// cut at a whole character.
 CYCLOMAT_EXPORT QString ShortString(const QString& text);
 
 } // namespace Cyclomat

@@ -6,6 +6,7 @@
 #include "application.h"
 #include "button.h"
 #include "formstream.h"
+#include "guard.h"
 #include "widget.h"
 
 #include <QApplication>
@@ -199,27 +200,37 @@ void TForm::Show()
 
 TModalResult TForm::ShowModal()
 {
+    // Anything that runs while the form is shown may free it: its owner, a timer, another
+    // window. The modal loop then ends as if the form had been cancelled, and nothing of the
+    // form is touched again.
+    const QPointer<TForm> alive(this);
     modalResult_ = mrNone;
     modal_ = true;
     Widget()->setWindowModality(Qt::ApplicationModal);
     Show();
+    const auto open = [&] { return alive && modalResult_ == mrNone; };
+    const auto closeIfAsked = [&] {
+        if (alive && modalResult_ != mrNone)
+            CloseModal();
+    };
     if (TModalSeam* seam = Application().ModalSeam()) {
-        while (modalResult_ == mrNone) {
+        while (open()) {
             if (!seam->DriveModalForm(*this)) {
-                modalResult_ = mrCancel;
+                if (alive)
+                    modalResult_ = mrCancel;
                 break;
             }
-            if (modalResult_ != mrNone)
-                CloseModal();
+            closeIfAsked();
         }
     } else {
         QEventLoop loop;
-        while (modalResult_ == mrNone) {
+        while (open()) {
             loop.processEvents(QEventLoop::WaitForMoreEvents);
-            if (modalResult_ != mrNone)
-                CloseModal();
+            closeIfAsked();
         }
     }
+    if (!alive)
+        return mrCancel;
     modal_ = false;
     Widget()->hide();
     Widget()->setWindowModality(Qt::NonModal);
@@ -230,8 +241,7 @@ TModalResult TForm::ShowModal()
 void TForm::CloseModal()
 {
     bool closes = false;
-    HandleMessage([&] { closes = DoClose() != caNone; });
-    if (!closes)
+    if (Survives(*this, [&] { HandleMessage([&] { closes = DoClose() != caNone; }); }) && !closes)
         modalResult_ = mrNone;
 }
 

@@ -86,6 +86,8 @@ public:
     void SetModalResult(TModalResult modalResult) { modalResult_ = modalResult; }
 
     void Show();
+    // Shows the form and runs its modal loop; returns its ModalResult. A form freed while it is
+    // shown ends the loop with mrCancel.
     TModalResult ShowModal();
     bool Modal() const { return modal_; }
     // Closes the form as its close box would: a modal form ends with mrCancel, any other asks its

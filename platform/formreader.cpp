@@ -91,7 +91,7 @@ public:
             ReadBinary(token);
         } else {
             token.type = TokenType::Symbol;
-            token.text = Take();
+            token.text = TakeCharacter();
         }
         return token;
     }
@@ -99,6 +99,20 @@ public:
 private:
     bool AtEnd() const { return pos_ >= text_.size(); }
     QChar Peek() const { return text_[pos_]; }
+    // The whole character at the current place, for quoting: a surrogate pair stays together.
+    QString PeekCharacter() const
+    {
+        const bool pair = text_[pos_].isHighSurrogate() && pos_ + 1 < text_.size() &&
+                          text_[pos_ + 1].isLowSurrogate();
+        return text_.mid(pos_, pair ? 2 : 1);
+    }
+    QString TakeCharacter()
+    {
+        QString character = PeekCharacter();
+        for (qsizetype i = 0; i < character.size(); ++i)
+            Take();
+        return character;
+    }
     QChar Take()
     {
         const QChar c = text_[pos_++];
@@ -132,8 +146,8 @@ private:
             digits += Take();
         token.text += digits;
         if (!AtEnd() && (Peek().isLetterOrNumber() || Peek() == QLatin1Char('.')))
-            Fail(at_,
-                 QStringLiteral("Expected a whole number, found '%1'").arg(token.text + Peek()));
+            Fail(at_, QStringLiteral("Expected a whole number, found '%1'")
+                          .arg(token.text + PeekCharacter()));
         bool ok = false;
         const quint64 magnitude = digits.toULongLong(&ok, hex ? 16 : 10);
         if (!ok || magnitude > quint64(std::numeric_limits<qint64>::max()))
@@ -193,7 +207,8 @@ private:
                 break;
             }
             if (!IsHexDigit(c))
-                Fail(at_, QStringLiteral("Expected a hexadecimal digit or '}', found '%1'").arg(c));
+                Fail(at_, QStringLiteral("Expected a hexadecimal digit or '}', found '%1'")
+                              .arg(PeekCharacter()));
             hex += char(Take().unicode());
         }
         if (hex.size() % 2 != 0)

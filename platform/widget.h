@@ -8,6 +8,7 @@
 
 #include "control.h"
 #include "cyclomat_export.h"
+#include "guard.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -40,9 +41,11 @@ protected:
         control_.DeliverMouseDown(*event);
     }
     // The control's own processing, a button's click among it, runs before the mouse-up event.
+    // A click handler may free the control, and this widget with it.
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        Base::mouseReleaseEvent(event);
+        if (!Survives(*this, [&] { Base::mouseReleaseEvent(event); }))
+            return;
         event->accept();
         control_.DeliverMouseUp(*event);
     }

@@ -22,6 +22,8 @@ private slots:
     void readsText_data();
     void readsText();
     void strictErrorNamesTheText();
+    void shortStringCutsAtWholeCharacters_data();
+    void shortStringCutsAtWholeCharacters();
 };
 
 void TestConvert::readsText_data()
@@ -96,6 +98,28 @@ void TestConvert::strictErrorNamesTheText()
     } catch (const EConvertError& error) {
         QCOMPARE(error.Message(), QStringLiteral("'abc' is not a valid integer value"));
     }
+}
+
+void TestConvert::shortStringCutsAtWholeCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString fox = QStringLiteral("\U0001F98A"); // two UTF-16 code units
+    const QString a254(254, u'a');
+    QTest::newRow("short text is kept") << "hint"
+                                        << "hint";
+    QTest::newRow("long text is cut at 255") << QString(300, u'a') << QString(255, u'a');
+    QTest::newRow("a pair across the cut goes whole") << a254 + fox + "b" << a254;
+    QTest::newRow("a pair that ends at 255 stays")
+        << QString(253, u'a') + fox + "b" << QString(253, u'a') + fox;
+}
+
+void TestConvert::shortStringCutsAtWholeCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(ShortString(text), expected);
 }
 
 QTEST_APPLESS_MAIN(TestConvert)

@@ -12,6 +12,8 @@
 #include "platform/label.h"
 #include "support/modalscript.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -51,6 +53,8 @@ private slots:
     void cancelChecksNothing();
     void editBoxesTakeOnlyDigits_data();
     void editBoxesTakeOnlyDigits();
+    void editBoxesKeepTheirShortcuts_data();
+    void editBoxesKeepTheirShortcuts();
     void tickBoxesSaveAndRestore();
 
 private:
@@ -251,6 +255,54 @@ void TestDialog::editBoxesTakeOnlyDigits()
     composed.setCommitString(QStringLiteral("\u4e2d4"));
     QCoreApplication::sendEvent(edit->Widget(), &composed);
     QCOMPARE(edit->Text(), QStringLiteral("124"));
+}
+
+void TestDialog::editBoxesKeepTheirShortcuts_data()
+{
+    QTest::addColumn<bool>("controlCharacters");
+    // A desktop's keyboard gives Ctrl+V the text "\x16"; Qt Test gives it "v".
+    QTest::newRow("as the keyboard types them") << true;
+    QTest::newRow("as Qt Test types them") << false;
+}
+
+// Only printable characters go through the digit filter: the edit box's own shortcuts work, and
+// pasting is how the non-digit forms arrive.
+void TestDialog::editBoxesKeepTheirShortcuts()
+{
+    QFETCH(bool, controlCharacters);
+
+    TCyclomatDlg dialog(nullptr);
+    TEdit* edit = dialog.EditLoopLimit();
+    dialog.Show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.Widget()));
+    edit->SetFocus();
+    QTRY_VERIFY(edit->Focused());
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const auto ctrl = [&](Qt::Key key) {
+        const QString text =
+            controlCharacters ? QString(QChar(key - Qt::Key_A + 1)) : QString(QChar(key).toLower());
+        QTest::sendKeyEvent(QTest::KeyAction::Click, edit->Widget(), key, text,
+                            Qt::ControlModifier);
+    };
+
+    clipboard->setText(QStringLiteral("-$1F"));
+    ctrl(Qt::Key_V);
+    QCOMPARE(edit->Text(), QStringLiteral("-$1F"));
+
+    QTest::keyClicks(edit->Widget(), "x7");
+    QCOMPARE(edit->Text(), QStringLiteral("-$1F7"));
+    ctrl(Qt::Key_Z);
+    QCOMPARE(edit->Text(), QStringLiteral("-$1F"));
+
+    ctrl(Qt::Key_A);
+    clipboard->clear();
+    ctrl(Qt::Key_C);
+    QCOMPARE(clipboard->text(), QStringLiteral("-$1F"));
+
+    clipboard->clear();
+    ctrl(Qt::Key_X);
+    QCOMPARE(edit->Text(), QString());
+    QCOMPARE(clipboard->text(), QStringLiteral("-$1F"));
 }
 
 void TestDialog::tickBoxesSaveAndRestore()

@@ -387,6 +387,16 @@ void TestFormStream::brokenDefinitions_data()
            "    end\n  end\nend\n"
         << "line 3, column 20: A TLabel cannot be placed on Label1, which is not a windowed "
            "control";
+    // A character outside the Basic Multilingual Plane is quoted whole, never half a pair.
+    QTest::newRow("a fox where a property is expected")
+        << QStringLiteral("object TestForm: TTestForm\n  \U0001F98A = 1\nend\n")
+        << QStringLiteral("line 2, column 3: Expected a property name, 'object' or 'end', found "
+                          "'\U0001F98A'");
+    QTest::newRow("a fox in binary data")
+        << QStringLiteral("object TestForm: TTestForm\n  object Sample1: TSample\n"
+                          "    Data = {AB\U0001F98A}\n  end\nend\n")
+        << QStringLiteral("line 3, column 15: Expected a hexadecimal digit or '}', found "
+                          "'\U0001F98A'");
     QTest::newRow("text after the root")
         << "object TestForm: TTestForm\nend\nobject"
         << "line 3, column 1: Expected end of text after the root object, found 'object'";

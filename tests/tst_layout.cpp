@@ -26,6 +26,9 @@ private slots:
     void constructionDefaults();
     void firstLayoutOnceShown();
     void hidingAndShowingThePanel();
+    void hidingThePanelBeforeTheFirstShow();
+    void counterNeverCoversTheButton_data();
+    void counterNeverCoversTheButton();
     void iterHeight_data();
     void iterHeight();
     void resizeRelaysOut();
@@ -100,6 +103,76 @@ void TestLayout::hidingAndShowingThePanel()
     QCOMPARE(f.cyclomat->Height(), 51);
     QCOMPARE(BoundsOf(f.button), QRect(0, 18, 90, 33));
     QCOMPARE(BoundsOf(f.iterLabel), QRect(1, 1, 88, 17));
+}
+
+void TestLayout::hidingThePanelBeforeTheFirstShow()
+{
+    // Before its window exists the children still sit where the panel's default size put them;
+    // the component's own size is what counts.
+    TForm form(nullptr);
+    auto* cyclomat = new TCyclomat(&form);
+    cyclomat->SetParent(&form);
+    cyclomat->SetBounds(20, 100, 90, 51);
+
+    cyclomat->SetIterVisible(false);
+    QCOMPARE(cyclomat->Top(), 118);
+    QCOMPARE(cyclomat->Height(), 33);
+    cyclomat->SetIterVisible(true);
+    QCOMPARE(cyclomat->Top(), 100);
+    QCOMPARE(cyclomat->Height(), 51);
+
+    cyclomat->SetIterVisible(false);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    QCOMPARE(BoundsOf(cyclomat->findChild<TButton*>("Button")), QRect(0, 0, 90, 33));
+}
+
+void TestLayout::counterNeverCoversTheButton_data()
+{
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("fontHeight");
+    QTest::addColumn<bool>("counterShows");
+
+    QTest::newRow("panel shown: the counter shows on the panel") << true << 0 << true;
+    QTest::newRow("panel hidden: the counter is left over the button's corner")
+        << false << 0 << false;
+    QTest::newRow("panel shown, a font taller than the panel") << true << -24 << true;
+}
+
+// The counter grows with its text and font, and keeps its size while the panel is hidden; the
+// button stays above it all the same. Checked while OnClick runs, when the counter is yellow.
+void TestLayout::counterNeverCoversTheButton()
+{
+    QFETCH(bool, visible);
+    QFETCH(int, fontHeight);
+    QFETCH(bool, counterShows);
+
+    CyclomatFixture f;
+    if (fontHeight)
+        f.cyclomat->IterFont()->SetHeight(fontHeight);
+    f.cyclomat->SetIterVisible(visible);
+    int yellowOnButton = -1;
+    int yellowElsewhere = -1;
+    f.onClick = [&] {
+        const QImage face = f.cyclomat->Widget()->grab().toImage();
+        const QRect button = f.button->Widget()->geometry();
+        yellowOnButton = yellowElsewhere = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixelColor(x, y) == QColor(Qt::yellow))
+                    ++(button.contains(x, y) ? yellowOnButton : yellowElsewhere);
+    };
+
+    CyclomatFixture::ClickWidget(f.button);
+
+    QCOMPARE(f.Count(), "1");
+    if (fontHeight)
+        QVERIFY(f.countLabel->Height() > f.cyclomat->IterHeight());
+    QCOMPARE(yellowOnButton, 0);
+    QCOMPARE(yellowElsewhere > 0, counterShows);
+    // Clicks on the button's corner reach the button.
+    QCOMPARE(f.cyclomat->Widget()->childAt(f.button->Left() + 2, f.button->Top() + 2),
+             f.button->Widget());
 }
 
 void TestLayout::iterHeight_data()

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -32,6 +34,10 @@ private slots:
     void everyClickIsReported_data();
     void everyClickIsReported();
     void mouseUpComesAfterTheClick();
+    void controlFreedByItsOwnHandler_data();
+    void controlFreedByItsOwnHandler();
+    void formFreedWhileShownModally_data();
+    void formFreedWhileShownModally();
     void failingHandlerIsReportedAndTheLoopGoesOn();
     void keyHandlerCanDiscardAKey();
     void timerRules();
@@ -138,6 +144,121 @@ void TestPlatform::mouseUpComesAfterTheClick()
     f.first->SendClick();
 
     QCOMPARE(log, (QStringList{"down 0,0", "click", "up 0,0"}));
+}
+
+void TestPlatform::controlFreedByItsOwnHandler_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("freesIn"); // the handler that frees it: click, down or up
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("button, in OnClick of a simulated click")
+        << "button"
+        << "click"
+        << "send" << QStringList{"down", "click"};
+    QTest::newRow("button, in OnMouseDown of a simulated click") << "button"
+                                                                 << "down"
+                                                                 << "send" << QStringList{"down"};
+    QTest::newRow("disabled button, in OnClick of a simulated click")
+        << "button"
+        << "click"
+        << "send disabled" << QStringList{"down", "click"};
+    QTest::newRow("disabled button, in OnMouseDown of a simulated click")
+        << "button"
+        << "down"
+        << "send disabled" << QStringList{"down"};
+    QTest::newRow("button, in OnClick of a mouse click") << "button"
+                                                         << "click"
+                                                         << "mouse" << QStringList{"down", "click"};
+    QTest::newRow("button, in OnClick of the space key") << "button"
+                                                         << "click"
+                                                         << "space" << QStringList{"click"};
+    QTest::newRow("label, in OnClick of a mouse click") << "label"
+                                                        << "click"
+                                                        << "mouse" << QStringList{"down", "click"};
+    QTest::newRow("label, in OnMouseUp of a mouse click")
+        << "label"
+        << "up"
+        << "mouse" << QStringList{"down", "click", "up"};
+}
+
+// A handler may free the control that calls it: nothing of the control is touched afterwards.
+void TestPlatform::controlFreedByItsOwnHandler()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, freesIn);
+    QFETCH(QString, how);
+    QFETCH(QStringList, log);
+
+    TwoButtonForm f;
+    QVERIFY(QTest::qWaitForWindowActive(f.form->Widget()));
+    TControl* target = f.second;
+    if (control == "label") {
+        target = new TLabel(f.form.get());
+        target->SetParent(f.form.get());
+        target->SetCaption(QStringLiteral("press me"));
+    }
+    const QPointer<TControl> alive(target);
+    QStringList seen;
+    const auto maybeFree = [&](const QString& name) {
+        seen << name;
+        if (name == freesIn)
+            delete alive.data();
+    };
+    target->OnClick = [&](TObject*) { maybeFree("click"); };
+    target->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { maybeFree("down"); };
+    target->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { maybeFree("up"); };
+
+    if (how.startsWith("send")) {
+        f.second->SetEnabled(how != "send disabled");
+        f.second->SendClick();
+    } else if (how == "space") {
+        f.second->SetFocus();
+        QTRY_VERIFY(f.second->Focused());
+        QTest::keyClick(f.second->Widget(), Qt::Key_Space);
+    } else {
+        const QPointer<QWidget> widget(target->Widget());
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        if (widget)
+            QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    }
+
+    QVERIFY(!alive);
+    QCOMPARE(seen, log);
+    // The form and its other button carry on.
+    int clicks = 0;
+    f.first->OnClick = [&](TObject*) { ++clicks; };
+    f.first->SendClick();
+    QCOMPARE(clicks, 1);
+}
+
+void TestPlatform::formFreedWhileShownModally_data()
+{
+    QTest::addColumn<bool>("realLoop");
+    QTest::newRow("through the modal seam") << false;
+    QTest::newRow("in its own message loop") << true;
+}
+
+// Freed while it is shown modally, a form ends its modal loop as if cancelled.
+void TestPlatform::formFreedWhileShownModally()
+{
+    QFETCH(bool, realLoop);
+
+    TForm owner(nullptr);
+    auto* form = new TForm(&owner);
+    const QPointer<TForm> alive(form);
+    if (realLoop) {
+        Application().SetModalSeam(nullptr);
+        QTimer::singleShot(0, &owner, [&] { delete alive.data(); });
+    } else {
+        modals.DriveForm([&](TForm&) { delete alive.data(); });
+    }
+    const auto restoreSeam = qScopeGuard([this] { Application().SetModalSeam(&modals); });
+
+    QCOMPARE(form->ShowModal(), mrCancel);
+    QVERIFY(!alive);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestPlatform::failingHandlerIsReportedAndTheLoopGoesOn()

@@ -357,6 +357,8 @@ void TestWidget::slotMayDeleteTheWidget_data()
 
     QTest::newRow("iterEvent after the first click of startLoop()") << "iterEvent after";
     QTest::newRow("iterEvent at stopLoop()") << "iterEvent stop";
+    QTest::newRow("clicked() from the first click of startLoop()") << "clicked";
+    QTest::newRow("OnClick from the first click of startLoop()") << "OnClick";
     QTest::newRow("OnIterEvent at stopLoop()") << "OnIterEvent stop";
     QTest::newRow("changed() from setInterval()") << "changed";
     QTest::newRow("OnChange from setInterval()") << "OnChange";
@@ -380,6 +382,8 @@ void TestWidget::slotMayDeleteTheWidget()
         arrive(QStringLiteral("OnIterEvent %1").arg(stateNames[state]));
     });
     w.cyclomat->SetOnChange([&](TObject*) { arrive("OnChange"); });
+    w.cyclomat->OnClick = [&](TObject*) { arrive("OnClick"); };
+    connect(widget, &CyclomatWidget::clicked, this, [&] { arrive("clicked"); });
     connect(widget, &CyclomatWidget::iterEvent, this, [&](TIterState state) {
         arrive(QStringLiteral("iterEvent %1").arg(stateNames[state]));
     });
@@ -388,7 +392,7 @@ void TestWidget::slotMayDeleteTheWidget()
     connect(widget, &CyclomatWidget::iterVisibleChanged, this,
             [&] { arrive("iterVisibleChanged"); });
 
-    if (deleteAt.endsWith("after")) {
+    if (deleteAt.endsWith("after") || deleteAt == "clicked" || deleteAt == "OnClick") {
         widget->startLoop();
     } else if (deleteAt.endsWith("stop")) {
         widget->stopLoop();
