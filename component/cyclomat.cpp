@@ -550,7 +550,8 @@ constexpr quint16 vkF10 = 0x79;
 void TCyclomat::ButtonKeyDown(quint16& key, TShiftState shift)
 {
     // The application's handler sees every key first; a key it clears does nothing more.
-    OnKeyDown(this, key, shift);
+    if (!Survives(*this, [&] { OnKeyDown(this, key, shift); }))
+        return;
     if (key != 0 && RunKeyCommand(key, shift))
         key = 0;
 }

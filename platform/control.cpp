@@ -694,26 +694,27 @@ void TWinControl::DeliverKeyDown(const QKeyEvent& event,
                                  const std::function<void(QKeyEvent*)>& passOn)
 {
     // A handler that clears the key, or fails, keeps it from the control's own processing; one
-    // that changes a character passes the new one on.
+    // that changes a character passes the new one on. One that frees the control ends it all.
+    const QPointer<TWinControl> alive(this);
     std::optional<QKeyEvent> forwarded;
     bool passOnKey = false;
     HandleMessage([&] {
         quint16 key = VirtualKeyOf(event);
         if (key != 0) {
             KeyDown(key, ShiftStateOf(event.modifiers(), {}));
-            if (key == 0)
+            if (!alive || key == 0)
                 return;
         }
         const QString text = TypedText(event);
         const QString typed = FilterTyped(text);
-        if (!text.isEmpty() && typed.isEmpty())
+        if (!alive || (!text.isEmpty() && typed.isEmpty()))
             return;
         if (typed != text)
             forwarded.emplace(event.type(), event.key(), event.modifiers(), typed,
                               event.isAutoRepeat());
         passOnKey = true;
     });
-    if (passOnKey)
+    if (alive && passOnKey)
         passOn(forwarded ? &*forwarded : const_cast<QKeyEvent*>(&event));
 }
 
@@ -721,11 +722,15 @@ QString TWinControl::FilterTyped(const QString& text)
 {
     // Each character goes through KeyPress as the one byte it has on this platform; one that has
     // none arrives as "?", and goes on as typed unless the handler changes or clears it.
+    // A handler that frees the control gets no more characters.
+    const QPointer<TWinControl> alive(this);
     QString kept;
     for (const QChar typed : text) {
         const char asByte = typed.unicode() < 0x100 ? char(typed.unicode()) : '?';
         char key = asByte;
         KeyPress(key);
+        if (!alive)
+            return {};
         if (key == 0)
             continue;
         kept += key == asByte ? typed : QChar(uchar(key));
@@ -737,34 +742,38 @@ void TWinControl::DeliverInputMethod(const QInputMethodEvent& event,
                                      const std::function<void(QInputMethodEvent*)>& passOn)
 {
     // Text composed through an input method is typed too.
+    const QPointer<TWinControl> alive(this);
     std::optional<QInputMethodEvent> forwarded;
     bool passOnText = false;
     HandleMessage([&] {
         const QString typed = FilterTyped(event.commitString());
+        if (!alive)
+            return;
         if (typed != event.commitString()) {
             forwarded.emplace(event.preeditString(), event.attributes());
             forwarded->setCommitString(typed, event.replacementStart(), event.replacementLength());
         }
         passOnText = true;
     });
-    if (passOnText)
+    if (alive && passOnText)
         passOn(forwarded ? &*forwarded : const_cast<QInputMethodEvent*>(&event));
 }
 
 void TWinControl::DeliverKeyUp(const QKeyEvent& event,
                                const std::function<void(QKeyEvent*)>& passOn)
 {
+    const QPointer<TWinControl> alive(this);
     bool passOnKey = false;
     HandleMessage([&] {
         quint16 key = VirtualKeyOf(event);
         if (key != 0) {
             KeyUp(key, ShiftStateOf(event.modifiers(), {}));
-            if (key == 0)
+            if (!alive || key == 0)
                 return;
         }
         passOnKey = true;
     });
-    if (passOnKey)
+    if (alive && passOnKey)
         passOn(const_cast<QKeyEvent*>(&event));
 }
 

@@ -137,6 +137,22 @@ void TestHostile::handlers_data()
         << "free"
         << "OnMouseDown"
         << "button" << QStringList{"down 2,20"} << false << gone << gone << none;
+    QTest::newRow("frees it in OnKeyDown of a key on the button")
+        << "free"
+        << "OnKeyDown"
+        << "key" << none << false << gone << gone << none;
+    QTest::newRow("frees it in OnKeyPress of a key on the button")
+        << "free"
+        << "OnKeyPress"
+        << "key" << none << false << gone << gone << none;
+    QTest::newRow("frees it in OnKeyUp of a key on the button")
+        << "free"
+        << "OnKeyUp"
+        << "key" << none << false << gone << gone << none;
+    QTest::newRow("frees it on isLoopStart of the start key")
+        << "free"
+        << "isLoopStart"
+        << "F5" << start << false << gone << gone << none;
     QTest::newRow("frees it in OnBeforeDialog: no dialog")
         << "free"
         << "OnBeforeDialog"
@@ -299,6 +315,11 @@ void TestHostile::handlers()
             logged(sender, button, shift, x, y);
             act();
         };
+    } else if (place == "OnKeyDown" || place == "OnKeyUp") {
+        TKeyEvent& event = place == "OnKeyDown" ? f.cyclomat->OnKeyDown : f.cyclomat->OnKeyUp;
+        event = [act](TObject*, quint16&, TShiftState) { act(); };
+    } else if (place == "OnKeyPress") {
+        f.cyclomat->OnKeyPress = [act](TObject*, char&) { act(); };
     } else if (place == "OnBeforeDialog") {
         f.cyclomat->SetOnBeforeDialog([&](TObject*, bool&) { act(); });
     } else if (place == "OnChange") {
@@ -315,6 +336,13 @@ void TestHostile::handlers()
         Click(f.iterLabel->Widget(), Qt::LeftButton, QPoint(60, 5));
     } else if (trigger == "button") {
         Click(f.button->Widget(), Qt::LeftButton, QPoint(2, 2));
+    } else if (trigger == "key" || trigger == "F5") {
+        // A press and, unless the press freed the component, a release.
+        const QPointer<QWidget> button(f.button->Widget());
+        const Qt::Key key = trigger == "key" ? Qt::Key_A : Qt::Key_F5;
+        QTest::keyPress(button, key);
+        if (button)
+            QTest::keyRelease(button, key);
     } else if (trigger == "right-click") {
         modals.DriveForm([&](TForm& form) {
             f.log << "dialog";

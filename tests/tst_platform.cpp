@@ -360,8 +360,9 @@ void TestPlatform::timerHandlerMayDeleteTheTimer()
     auto* timer = new TTimer(nullptr);
     bool deleted = false;
     timer->OnTimer = [&](TObject*) {
-        delete timer;
+        // Deleting the timer destroys this handler too: nothing of it is touched afterwards.
         deleted = true;
+        delete timer;
     };
     timer->SetInterval(1);
     QTRY_VERIFY(deleted);
