@@ -41,30 +41,31 @@ arch=$(dpkg --print-architecture)
 for package in $library libcyclomat-dev cyclomat-demo; do
     [ -f "$out/${package}_${version}_$arch.deb" ] || fail "no package $package"
 done
-[ "$(ls "$out"/*.deb | wc -l)" -eq 3 ] || fail "packages other than the three: $(ls "$out"/*.deb)"
+set -- "$out"/*.deb
+[ $# -eq 3 ] || fail "packages other than the three: $*"
 deb() { echo "$out/${1}_${version}_$arch.deb"; }
 
 # The files (not directories) of each package, as paths under /.
 for package in $library libcyclomat-dev cyclomat-demo; do
-    dpkg-deb -c "$(deb $package)" | awk '$1 !~ /^d/ { print substr($6, 2) }' >"$out/$package.files"
+    dpkg-deb -c "$(deb "$package")" | awk '$1 !~ /^d/ { print substr($6, 2) }' >"$out/$package.files"
 done
 files() { cat "$out/$1.files"; }
 holds() {
-    files "$1" | grep -qx "$2" || fail "$1 does not hold $2"
+    files "$1" | grep -qxF "$2" || fail "$1 does not hold $2"
 }
 lacks() {
-    ! files "$1" | grep -qx "$2" || fail "$1 holds $2"
+    ! files "$1" | grep -qxF "$2" || fail "$1 holds $2"
 }
 
 for package in $library libcyclomat-dev cyclomat-demo; do
-    holds $package /usr/share/doc/$package/copyright
-    holds $package /usr/share/doc/$package/changelog.gz
-    files $package | grep -v '^/usr/' && fail "$package holds files outside /usr"
+    holds "$package" "/usr/share/doc/$package/copyright"
+    holds "$package" "/usr/share/doc/$package/changelog.gz"
+    files "$package" | grep -v '^/usr/' && fail "$package holds files outside /usr"
 done
 
-holds $library "/usr/$libdir/libcyclomat.so.$version"
-holds $library "/usr/$libdir/libcyclomat.so.$major"
-lacks $library "/usr/$libdir/libcyclomat.so"
+holds "$library" "/usr/$libdir/libcyclomat.so.$version"
+holds "$library" "/usr/$libdir/libcyclomat.so.$major"
+lacks "$library" "/usr/$libdir/libcyclomat.so"
 
 for header in cyclomat.h cyclomatwidget.h cyclomat_export.h platform/button.h; do
     holds libcyclomat-dev "/usr/include/Cyclomat/$header"
@@ -82,7 +83,7 @@ holds cyclomat-demo /usr/share/icons/hicolor/48x48/apps/org.cyclomat.demo.png
 files cyclomat-demo | grep -q '^/usr/share/cyclomat/windows/.*\.ini$' || fail "cyclomat-demo holds no sample *.ini files"
 
 # dpkg refuses to install two packages that hold the same file.
-shared=$(for package in $library libcyclomat-dev cyclomat-demo; do files $package; done | sort | uniq -d)
+shared=$(for package in $library libcyclomat-dev cyclomat-demo; do files "$package"; done | sort | uniq -d)
 [ -z "$shared" ] || fail "files in more than one package: $shared"
 
 depends() {
@@ -90,17 +91,17 @@ depends() {
         fail "$1 does not depend on $2: $(dpkg-deb -f "$(deb "$1")" Depends)"
 }
 # Qt's libraries come from dpkg-shlibdeps, the packages of this build from their rules.
-depends $library 'libqt6widgets6 (>= .*)'
-depends $library 'libc6 (>= .*)'
+depends "$library" 'libqt6widgets6 (>= .*)'
+depends "$library" 'libc6 (>= .*)'
 depends libcyclomat-dev "$library (= $version)"
 depends libcyclomat-dev qt6-base-dev
 depends cyclomat-demo "$library (= $version)"
 depends cyclomat-demo 'libqt6widgets6 (>= .*)'
 
 # Other packages' programs built against the library depend on this version or a later one.
-shlibs=$(dpkg-deb -I "$(deb $library)" shlibs)
+shlibs=$(dpkg-deb -I "$(deb "$library")" shlibs)
 [ "$shlibs" = "libcyclomat $major $library (>= $version)" ] || fail "the library's shlibs entry is \"$shlibs\""
-dpkg-deb -I "$(deb $library)" triggers | grep -qx 'activate-noawait ldconfig' ||
+dpkg-deb -I "$(deb "$library")" triggers | grep -qx 'activate-noawait ldconfig' ||
     fail "the library does not trigger ldconfig"
 
 # The changelog's newest entry is this version.
