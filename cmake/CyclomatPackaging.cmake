@@ -1,0 +1,92 @@
+# SPDX-FileCopyrightText: 2026 The Cyclomat authors
+# SPDX-License-Identifier: MIT
+
+# Debian packages of a shared build, made by `cpack -G DEB` in the build directory, installed
+# under /usr:
+# - libcyclomat1, the shared library alone, for running programs;
+# - libcyclomat-dev, its headers, CMake package files and Designer plugin, for building them (the
+#   plugin is of use only to someone who builds the forms it helps to draw);
+# - cyclomat-demo, the demo program.
+# dpkg-shlibdeps finds their dependencies on other packages; those on each other are stated here.
+get_target_property(cyclomat_type cyclomat TYPE)
+if(NOT cyclomat_type STREQUAL SHARED_LIBRARY)
+    return()
+endif()
+
+set(CPACK_PACKAGE_NAME cyclomat)
+set(CPACK_PACKAGE_VENDOR "The Cyclomat authors")
+set(CPACK_PACKAGE_CONTACT "The Cyclomat authors <cyclomat@users.noreply.example>")
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SOURCE cyclomat)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The programs' own library, where the build made it: dpkg-shlibdeps looks for it there.
+get_target_property(library_dir cyclomat LIBRARY_OUTPUT_DIRECTORY)
+if(NOT library_dir)
+    set(library_dir ${PROJECT_BINARY_DIR})
+endif()
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${library_dir})
+
+set(runtime_package libcyclomat${PROJECT_VERSION_MAJOR})
+set(same_library "${runtime_package} (= ${PROJECT_VERSION})")
+set(summary "self-clicking push button for Qt Widgets")
+set(about "TCyclomat is a push button with a start/stop panel, a click counter and a
+timer, so that the button clicks itself at a set interval up to a set number
+of clicks, for debugging and testing.")
+
+# Programs built against this library run with any later one of the same soname, and the
+# dynamic loader learns of it through libc's trigger.
+set(control_dir ${PROJECT_BINARY_DIR}/debian)
+file(CONFIGURE OUTPUT ${control_dir}/shlibs
+    CONTENT "libcyclomat ${PROJECT_VERSION_MAJOR} ${runtime_package} (>= ${PROJECT_VERSION})\n")
+file(CONFIGURE OUTPUT ${control_dir}/triggers CONTENT "activate-noawait ldconfig\n")
+set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_NAME ${runtime_package})
+set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_CONTROL_EXTRA
+    ${control_dir}/shlibs ${control_dir}/triggers)
+set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_DESCRIPTION "${summary} - library
+${about}
+This package holds the shared library.")
+
+# The development files and the Designer plugin make one package.
+set(CPACK_COMPONENT_CYCLOMAT_DEVELOPMENT_GROUP Development)
+set(CPACK_COMPONENT_CYCLOMAT_DESIGNER_GROUP Development)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libcyclomat-dev)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "${same_library}, qt6-base-dev")
+set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION "${summary} - development files
+${about}
+This package holds the headers, the CMake package (find_package(Cyclomat))
+and the Qt Designer plugin.")
+
+set(CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_NAME cyclomat-demo)
+set(CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_SECTION x11)
+set(CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_DEPENDS "${same_library}")
+# The forms' sans-serif faces are drawn in Liberation Sans where it is installed, the nearest by
+# width.
+set(CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_RECOMMENDS fonts-liberation2)
+set(CPACK_DEBIAN_CYCLOMAT_DEMO_DESCRIPTION "${summary} - demo
+${about}
+This package holds a demo program that shows it with two examples.")
+
+# Every package carries the licence as its copyright file and the packages' changelog, each
+# only in packages: a plain install leaves them out.
+find_program(GZIP_EXECUTABLE gzip REQUIRED)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${control_dir}/changelog COPYONLY)
+execute_process(COMMAND ${GZIP_EXECUTABLE} --best --no-name --force --keep ${control_dir}/changelog
+    COMMAND_ERROR_IS_FATAL ANY)
+set(components Cyclomat_Runtime Cyclomat_Development Cyclomat_Demo)
+set(packages ${runtime_package} ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}
+    ${CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_NAME})
+foreach(component package IN ZIP_LISTS components packages)
+    set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${package})
+    install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${doc_dir} RENAME copyright
+        COMPONENT ${component} EXCLUDE_FROM_ALL)
+    install(FILES ${control_dir}/changelog.gz DESTINATION ${doc_dir}
+        COMPONENT ${component} EXCLUDE_FROM_ALL)
+endforeach()
+
+include(CPack)
