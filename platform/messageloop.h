@@ -3,8 +3,6 @@
 
 #pragma once
 
-#include "cyclomat_export.h"
-
 #include <QtGlobal>
 
 namespace Cyclomat {
@@ -12,7 +10,7 @@ namespace Cyclomat {
 // A mark in the GUI thread's message loop: tells whether the loop has processed messages since
 // the mark was made. A handler that opens a message box, or otherwise lets messages through,
 // runs the loop inside the work that called it, and timers tick meanwhile.
-class CYCLOMAT_EXPORT TMessageLoopMark {
+class TMessageLoopMark {
 public:
     TMessageLoopMark();
 
