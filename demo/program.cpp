@@ -4,6 +4,8 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 const QString kDesktopId = QStringLiteral("org.cyclomat.demo");
@@ -25,8 +27,13 @@ void IdentifyToDesktop()
 QIcon ProgramIcon()
 {
     QIcon icon;
-    for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kDesktopId),
-                     QSize(size, size));
+    for (const int size : kIconSizes) {
+        // Read as the PNG it is: a file given to the icon by name would have its format guessed,
+        // which loads every image plugin there is first.
+        QImageReader reader(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kDesktopId), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
