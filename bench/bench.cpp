@@ -249,6 +249,9 @@ int main(int argc, char* argv[])
         const double p99 = Quantile(lateness[i].oursSamples, 0.99);
         std::printf("%-46s %9.3f ms %9.3f ms   %-24s <= 1 ms: %s\n", "  p99 over all rounds", p99,
                     Quantile(lateness[i].referenceSamples, 0.99), "", Verdict(p99 <= 1.0));
+        std::printf("%-46s %9.3f ms %9.3f ms\n", "  earliest (below 0: a step came too soon)",
+                    Quantile(lateness[i].oursSamples, 0.0),
+                    Quantile(lateness[i].referenceSamples, 0.0));
     }
 
     Header("clicks per second, Interval 1, LoopLimit 1000", "ours", "bare timer");
@@ -277,6 +280,9 @@ int main(int argc, char* argv[])
     Header("CPU over 1.1 s of looping at Interval 500", "ours", "reference");
     RatioRow("loop / a bare timer with a label", cpu500, "ms", 1e-6, 1.2);
     RatioRow("loop / the plain-Qt step (for scale)", cpu500Plain, "ms", 1e-6, 1.2);
+    std::printf("  each step of the loop presses and releases its button synchronously, and the\n"
+                "  button repaints on both; the bare timer only sets a label's text, so the\n"
+                "  plain-Qt step, which does what the loop does, is the fair scale\n");
     std::printf("%-46s %9.3f ms %9.3f ms   %-24s ~0: %s\n", "idle demo, CPU per second (minimal)",
                 Median(idleCpu.ours) * 1e-6, Median(idleCpu.reference) * 1e-6,
                 idleStarted ? "" : "(children did not start)",
