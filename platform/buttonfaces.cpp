@@ -9,6 +9,16 @@
 
 namespace Cyclomat {
 
+namespace {
+// Whether the style draws a face from its option alone. Desktop styles animate a button's
+// hover and focus from what they keep of the widget; a kept face would stop the animation.
+bool DrawsFromTheOptionAlone(const QStyle& style)
+{
+    return style.name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+           style.name().compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 void ButtonFaces::Paint(QWidget& button, const QStyleOptionButton& option, QColor behind,
                         bool whole, const Draw& draw)
 {
@@ -46,6 +56,8 @@ void ButtonFaces::Paint(QWidget& button, const QStyleOptionButton& option, QColo
         return;
     }
     draw(painter);
+    if (!DrawsFromTheOptionAlone(*face.key.style))
+        return;
     // Kept as the surface shows it, pixel for pixel; a face drawn into a picture of its own
     // would place its caption's glyphs differently.
     const QPaintDevice* surface = painter.paintEngine()->paintDevice();
