@@ -58,18 +58,21 @@ void ButtonFaces::Paint(QWidget& button, const QStyleOptionButton& option, QColo
     draw(painter);
     if (!DrawsFromTheOptionAlone(*face.key.style))
         return;
-    // Kept as the surface shows it, pixel for pixel; a face drawn into a picture of its own
-    // would place its caption's glyphs differently.
+    // Kept as the surface shows it, pixel for pixel, when it was drawn there whole and unscaled;
+    // a face drawn into a picture of its own would place its caption's glyphs differently.
     const QPaintDevice* surface = painter.paintEngine()->paintDevice();
-    if (!whole || !surface || surface->devType() != QInternal::Image)
+    const QTransform toSurface = painter.deviceTransform();
+    const qreal ratio = face.key.pixelRatio;
+    if (!whole || !surface || surface->devType() != QInternal::Image ||
+        toSurface.type() > QTransform::TxScale || !qFuzzyCompare(toSurface.m11(), ratio) ||
+        !qFuzzyCompare(toSurface.m22(), ratio))
         return;
-    const QRect onSurface =
-        painter.deviceTransform().mapRect(QRectF(button.rect())).toAlignedRect();
+    const QRect onSurface = toSurface.mapRect(QRectF(button.rect())).toAlignedRect();
     const auto& image = *static_cast<const QImage*>(surface);
     if (!image.rect().contains(onSurface))
         return;
     face.image = image.copy(onSurface);
-    face.image.setDevicePixelRatio(face.key.pixelRatio);
+    face.image.setDevicePixelRatio(ratio);
 }
 
 } // namespace Cyclomat
