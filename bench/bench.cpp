@@ -62,6 +62,19 @@ struct Lateness {
     std::vector<double> referenceSamples;
 };
 
+// Two runs of one loop as one.
+LoopRun Together(const LoopRun& first, const LoopRun& second)
+{
+    LoopRun both = first;
+    both.steps += second.steps;
+    both.seconds += second.seconds;
+    both.cpuNs += second.cpuNs;
+    both.latenessMs.insert(both.latenessMs.end(), second.latenessMs.begin(),
+                           second.latenessMs.end());
+    both.insideUs.insert(both.insideUs.end(), second.insideUs.begin(), second.insideUs.end());
+    return both;
+}
+
 const int kLatenessIntervals[] = {1, 10, 50};
 // Steps per round at each interval of the lateness figure: about half a second each.
 int LatenessSteps(int interval)
@@ -178,18 +191,29 @@ int main(int argc, char* argv[])
         startup.Add(demoMs, windowMs);
         memory.Add(demoMiB, windowMiB);
 
-        // The painted step at Interval 1: its CPU, its lateness and the clicks per second.
+        // The painted step at Interval 1: its CPU, its lateness and the clicks per second. Each
+        // side runs twice, the second time in the mirrored order, so that the machine's speed
+        // drifting during the round weighs on both alike.
         LoopRun oursRun, plainRun, bareRun;
-        plain.Paints().Reset();
-        inTurn([&] { oursRun = ours.RunToLimit(1, kLimit); },
-               [&] { plainRun = plain.RunToLimit(1, kLimit); });
+        for (const bool mirrored : {false, true}) {
+            LoopRun oursHalf, plainHalf;
+            plain.Paints().Reset();
+            const auto runOurs = [&] { oursHalf = ours.RunToLimit(1, kLimit); };
+            const auto runPlain = [&] { plainHalf = plain.RunToLimit(1, kLimit); };
+            if (mirrored)
+                inTurn(runPlain, runOurs);
+            else
+                inTurn(runOurs, runPlain);
+            oursRun = Together(oursRun, oursHalf);
+            plainRun = Together(plainRun, plainHalf);
+            oursPaints = ours.Paints().Counts();
+            plainPaints = plain.Paints().Counts();
+            paintedSteps = oursHalf.steps;
+            plainPaintedSteps = plainHalf.steps;
+        }
         bareRun = RunBareTimer(1, kLimit);
         step.Add(oursRun.CpuNsPerStep(), plainRun.CpuNsPerStep());
         clicks.Add(oursRun.StepsPerSecond(), bareRun.StepsPerSecond());
-        oursPaints = ours.Paints().Counts();
-        plainPaints = plain.Paints().Counts();
-        paintedSteps = oursRun.steps;
-        plainPaintedSteps = plainRun.steps;
 
         for (size_t i = 0; i < std::size(kLatenessIntervals); ++i) {
             const int interval = kLatenessIntervals[i];
@@ -239,7 +263,8 @@ int main(int argc, char* argv[])
     PrintPaints("plain Qt", plainPaints, plainPaintedSteps);
     std::printf("  both sides paint the button on press and on release and their counter "
                 "label once; the CPU includes those paints;\n  each run has a fresh component, "
-                "whose counter has measured none of its texts before\n");
+                "whose counter has measured none of its texts before; each side\n  runs twice a "
+                "round, in the order A B B A\n");
 
     Header("timer lateness (handler return to next step)", "ours", "bare timer");
     for (size_t i = 0; i < std::size(kLatenessIntervals); ++i) {
@@ -249,6 +274,9 @@ int main(int argc, char* argv[])
         const double p99 = Quantile(lateness[i].oursSamples, 0.99);
         std::printf("%-46s %9.3f ms %9.3f ms   %-24s <= 1 ms: %s\n", "  p99 over all rounds", p99,
                     Quantile(lateness[i].referenceSamples, 0.99), "", Verdict(p99 <= 1.0));
+        std::printf("%-46s %9.3f ms %9.3f ms\n", "  earliest (below 0: a step came too soon)",
+                    Quantile(lateness[i].oursSamples, 0.0),
+                    Quantile(lateness[i].referenceSamples, 0.0));
     }
 
     Header("clicks per second, Interval 1, LoopLimit 1000", "ours", "bare timer");
@@ -277,6 +305,9 @@ int main(int argc, char* argv[])
     Header("CPU over 1.1 s of looping at Interval 500", "ours", "reference");
     RatioRow("loop / a bare timer with a label", cpu500, "ms", 1e-6, 1.2);
     RatioRow("loop / the plain-Qt step (for scale)", cpu500Plain, "ms", 1e-6, 1.2);
+    std::printf("  each step of the loop presses and releases its button synchronously, and the\n"
+                "  button repaints on both; the bare timer only sets a label's text, so the\n"
+                "  plain-Qt step, which does what the loop does, is the fair scale\n");
     std::printf("%-46s %9.3f ms %9.3f ms   %-24s ~0: %s\n", "idle demo, CPU per second (minimal)",
                 Median(idleCpu.ours) * 1e-6, Median(idleCpu.reference) * 1e-6,
                 idleStarted ? "" : "(children did not start)",

@@ -10,6 +10,7 @@
 #include "platform/edit.h"
 #include "platform/formstream.h"
 #include "platform/guard.h"
+#include "platform/messageloop.h"
 
 #include <QScopeGuard>
 
@@ -231,6 +232,7 @@ void TCyclomat::Iterate()
     if (FBusy > 0)
         return;
     const BusyScope busy(*this);
+    const TMessageLoopMark mark;
     if (!BelowLimit()) {
         StopLoop();
         return;
@@ -238,8 +240,10 @@ void TCyclomat::Iterate()
     if (!Notify(isBeforeClick) || !Survives(*this, [this] { FButton->SendClick(); }) ||
         !Notify(isAfterClick))
         return;
-    // The next step comes one full Interval after this one ended, however long it took.
-    if (FTimer->Enabled())
+    // The click switched the timer on as its handler returned. A handler that ran the message
+    // loop meanwhile, a message box's, had the ticks of that time dropped: the next step then
+    // comes one full Interval after this one ended.
+    if (mark.LoopRan() && FTimer->Enabled())
         RestartTimer();
 }
 

@@ -4,10 +4,75 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
+#include <iterator>
 
 namespace {
+
 const QString kDesktopId = QStringLiteral("org.cyclomat.demo");
 constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// The program's icon, read from its picture of the size asked for each time one is wanted, and
+// kept nowhere: the window system takes every size once, as a window is shown, and hardly
+// anything asks again. An icon of the files kept all of them, a third of a megabyte.
+class ProgramIconEngine : public QIconEngine {
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : kIconSizes)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    // Never larger than the largest picture.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(qMin(size.width(), size.height()), kLargest);
+        return QSize(side, side);
+    }
+    // The smallest picture no smaller than asked for, scaled down to the size; disabled or
+    // selected as the style shows such icons.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = actualSize(size, mode, state).width();
+        const int* const source = std::find_if(std::begin(kIconSizes), std::end(kIconSizes),
+                                               [&](int available) { return available >= side; });
+        QImage image = Picture(*source);
+        if (*source != side)
+            image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPixmap picture = QPixmap::fromImage(std::move(image));
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        return picture;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+private:
+    static constexpr int kLargest = kIconSizes[std::size(kIconSizes) - 1];
+
+    // Read as the PNG it is: a picture whose format is guessed loads every image plugin first.
+    static QImage Picture(int size)
+    {
+        QImageReader reader(
+            QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kDesktopId), "png");
+        reader.setAutoDetectImageFormat(false);
+        return reader.read();
+    }
+};
+
 } // namespace
 
 void IdentifyProgram()
@@ -24,9 +89,5 @@ void IdentifyToDesktop()
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kDesktopId),
-                     QSize(size, size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }

@@ -11,8 +11,46 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStylePainter>
 
 namespace Cyclomat {
+
+// --- WholeFacePushButton ----------------------------------------------------------------------
+
+bool WholeFacePushButton::event(QEvent* event)
+{
+    const bool handled = QPushButton::event(event);
+    // Styles that round the face clear the attribute when they polish the button.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+void WholeFacePushButton::paintEvent(QPaintEvent* event)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QWidget* parent = parentWidget();
+    if (!parent) {
+        QStylePainter painter(this);
+        painter.drawControl(QStyle::CE_PushButton, option);
+        return;
+    }
+    const QColor behind = parent->palette().color(parent->backgroundRole());
+    faces_.Paint(*this, option, behind, (QRegion(rect()) - event->region()).isEmpty(),
+                 [&](QStylePainter& painter) {
+                     painter.fillRect(rect(), behind);
+                     painter.drawControl(QStyle::CE_PushButton, option);
+                 });
+}
+
+void WholeFacePushButton::PaintBehindFace(QPainter& painter) const
+{
+    if (const QWidget* parent = parentWidget())
+        painter.fillRect(rect(), parent->palette().color(parent->backgroundRole()));
+}
+
+// --- TButton ----------------------------------------------------------------------------------
 
 TButton::TButton(TComponent* owner)
     : TButton(owner, [](TControl& self) { return new ControlWidget<WholeFacePushButton>(self); })

@@ -11,6 +11,7 @@
 #ifdef Q_OS_LINUX
 #include <QSocketNotifier>
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <ctime>
 #include <sys/timerfd.h>
@@ -19,13 +20,51 @@
 
 namespace Cyclomat {
 
+#ifdef Q_OS_LINUX
+namespace {
+
+// How late the system wakes the loop after the time it was asked to, as a low quantile of what
+// it has lately done. A wake-up aimed at a deadline that comes before it costs a pass of the
+// loop, one that comes after makes the tick late. Each moves the estimate by a small step, four
+// times as far down as up, so that it settles where one wake-up in five comes too soon. It is the
+// system's, not one timer's: every timer learns it, and a new one starts with it.
+class Lateness {
+public:
+    long long Expected() const { return expectedNs_.load(std::memory_order_relaxed); }
+    void Learn(bool cameTooSoon)
+    {
+        const long long expected = Expected();
+        expectedNs_.store(cameTooSoon ? std::max(expected - kStepDownNs, 0LL)
+                                      : std::min(expected + kStepUpNs, kMaxNs),
+                          std::memory_order_relaxed);
+    }
+
+private:
+    static constexpr long long kStepUpNs = 1000;
+    static constexpr long long kStepDownNs = 4 * kStepUpNs;
+    // Well inside the last stretch and the shortest interval.
+    static constexpr long long kMaxNs = 200000;
+    std::atomic<long long> expectedNs_{0};
+};
+
+Lateness& WakeLateness()
+{
+    static Lateness lateness;
+    return lateness;
+}
+
+} // namespace
+#endif
+
 // Where the ticks come from. On Linux, a timerfd on the monotonic clock that the event loop
 // watches: the loop wakes as soon as a deadline has passed, where it would wait for a QTimer
 // until its poll's timeout, counted in whole milliseconds and stretched by the timer slack, ran
 // out. The deadlines are absolute, one interval apart, so ticks do not drift. Of a sleep longer
 // than a millisecond, the last stretch before the deadline is slept separately: a processor that
 // expects a short sleep stays in a shallow idle state, and wakes at the deadline without the long
-// exit of a deep one. Elsewhere, or when the system has no timer left to give, a precise QTimer.
+// exit of a deep one. The wake-up aimed at a deadline is set early by as long as the system has
+// lately taken to wake the loop, so that it comes as the deadline passes; a tick never comes
+// before its deadline. Elsewhere, or when the system has no timer left to give, a precise QTimer.
 class TTimer::Clock {
 public:
     explicit Clock(TTimer& owner) : owner_(owner)
@@ -79,6 +118,10 @@ private:
     static constexpr long long kLastStretchNs = 300000;
     static constexpr long long kShortSleepNs = 1000000;
 
+    // What a wake-up was set for: the start of a long sleep's last stretch; the deadline, early
+    // by the expected lateness; or the deadline itself.
+    enum class Wake { LastStretch, Aimed, AtDeadline };
+
     static long long Now()
     {
         timespec now{};
@@ -111,12 +154,23 @@ private:
     // Sets the wake-up for the deadline: before it, by the last stretch, when the sleep is long.
     bool Arm()
     {
-        return WakeAt(intervalNs_ > kShortSleepNs ? deadline_ - kLastStretchNs : deadline_);
+        if (intervalNs_ > kShortSleepNs)
+            return WakeAt(deadline_ - kLastStretchNs, Wake::LastStretch);
+        return AimAtDeadline(Now());
+    }
+
+    // Sets the wake-up for the deadline, early by the expected lateness while that time is
+    // still to come.
+    bool AimAtDeadline(long long now)
+    {
+        const long long aimed = deadline_ - WakeLateness().Expected();
+        return aimed > now ? WakeAt(aimed, Wake::Aimed) : WakeAt(deadline_, Wake::AtDeadline);
     }
 
     // A time already past wakes the loop at once.
-    bool WakeAt(long long ns)
+    bool WakeAt(long long ns, Wake wake)
     {
+        wake_ = wake;
         const itimerspec spec{{0, 0}, {ns / 1000000000LL, ns % 1000000000LL}};
         return timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
     }
@@ -127,8 +181,15 @@ private:
         if (read(fd_, &expirations, sizeof expirations) != sizeof expirations || deadline_ < 0)
             return;
         const long long now = Now();
+        if (wake_ == Wake::Aimed)
+            WakeLateness().Learn(now < deadline_);
         if (now < deadline_) {
-            WakeAt(deadline_);
+            // The rest of the sleep: aimed at the deadline after a long sleep's stretch, and to
+            // the deadline itself after an aimed wake-up that came too soon.
+            if (wake_ == Wake::LastStretch)
+                AimAtDeadline(now);
+            else
+                WakeAt(deadline_, Wake::AtDeadline);
             return;
         }
         // Deadlines that passed while the loop was busy make one tick, as the messages of a
@@ -149,6 +210,8 @@ private:
     long long intervalNs_ = 0;
     // The next tick's time on the monotonic clock, or -1 while stopped.
     long long deadline_ = -1;
+    // What the wake-up last set was for.
+    Wake wake_ = Wake::AtDeadline;
 #else
     void Close() {}
 #endif

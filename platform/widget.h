@@ -6,6 +6,7 @@
 // The Qt side of a control: a widget of class Base that does its own work first and then reports
 // the event to its control. Included only by the platform's own sources.
 
+#include "buttonfaces.h"
 #include "control.h"
 #include "cyclomat_export.h"
 #include "guard.h"
@@ -114,34 +115,22 @@ private:
 
 // A push button whose whole face takes clicks, its edge included, as the simulated click at the
 // button's origin relies on. It paints all of its rectangle, the parent's colour around the
-// face's rounded corners, so that its repaints on every press and release leave the parent alone.
+// face's rounded corners, so that its repaints on every press and release leave the parent alone;
+// the faces it shows again and again it keeps.
 class CYCLOMAT_EXPORT WholeFacePushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
 protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
-    bool event(QEvent* event) override
-    {
-        const bool handled = QPushButton::event(event);
-        // Styles that round the face clear the attribute when they polish the button.
-        if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
-            setAttribute(Qt::WA_OpaquePaintEvent);
-        return handled;
-    }
-    // QPushButton's own painting, on a painter that has filled behind the face first.
-    void paintEvent(QPaintEvent*) override
-    {
-        QStylePainter painter(this);
-        PaintBehindFace(painter);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        painter.drawControl(QStyle::CE_PushButton, option);
-    }
+    bool event(QEvent* event) override;
+    // QPushButton's own painting, over the parent's colour.
+    void paintEvent(QPaintEvent* event) override;
     // What shows around the face: the parent's background.
-    void PaintBehindFace(QPainter& painter) const
-    {
-        const QWidget* parent = parentWidget();
-        if (parent)
-            painter.fillRect(rect(), parent->palette().color(parent->backgroundRole()));
-    }
+    void PaintBehindFace(QPainter& painter) const;
+
+private:
+    ButtonFaces faces_;
 };
 
 } // namespace Cyclomat

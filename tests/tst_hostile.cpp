@@ -427,7 +427,8 @@ void TestHostile::boxWhileTheTimerRuns()
     QCOMPARE(f.log.mid(0, 7), (QStringList{"start"} + kStep + QStringList{"before"}));
 }
 
-// However long a step's handlers take, the next step comes one full Interval after it ended.
+// A handler that runs the message loop for a while inside a step, as a message box does: the
+// next step comes one full Interval after the step ended.
 void TestHostile::nextStepComesAFullIntervalAfterASlowStep()
 {
     CyclomatFixture f;

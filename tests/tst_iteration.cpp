@@ -27,6 +27,7 @@ private slots:
     void stopWhileIdleStillNotifies();
     void manualClickWhileIdle();
     void manualClickWhileRunningRestartsTheInterval();
+    void nextStepIsTimedFromTheReturnOfOnClick();
     void intervalZeroNeverTicks();
     void disabledComponentStillClicksItself();
     void loweringTheLimitStopsAtTheNextTick();
@@ -169,6 +170,28 @@ void TestIteration::manualClickWhileRunningRestartsTheInterval()
     QVERIFY2(f.timer->RemainingTime() > leftBefore, "the interval was not restarted");
     QCOMPARE(f.Count(), "2");
     QCOMPARE(f.ColorName(), "white");
+}
+
+// A slow handler after the click that lets no message through: the timer, switched on as
+// OnClick returned, runs on, and the end of the step does not start it again.
+void TestIteration::nextStepIsTimedFromTheReturnOfOnClick()
+{
+    CyclomatFixture f;
+    f.cyclomat->SetInterval(60000);
+    int leftInStep = 0;
+    f.onIterEvent = [&](TIterState state) {
+        if (state != isAfterClick)
+            return;
+        const int left = f.timer->RemainingTime();
+        while (f.timer->RemainingTime() > left - 20) {
+        }
+        leftInStep = f.timer->RemainingTime();
+    };
+
+    f.cyclomat->StartLoop();
+
+    QVERIFY(f.timer->Active());
+    QVERIFY2(f.timer->RemainingTime() <= leftInStep, "the interval was restarted after OnClick");
 }
 
 void TestIteration::intervalZeroNeverTicks()

@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -47,6 +49,8 @@ private slots:
     void fontNotifiesOncePerChange();
     void childFollowsParentFontUntilItsOwnIsSet();
     void opaqueControlsShowWhatLiesAroundThem();
+    void buttonShowsTheFaceItsStateDraws_data();
+    void buttonShowsTheFaceItsStateDraws();
 
 private:
     ModalScript modals;
@@ -459,6 +463,71 @@ void TestPlatform::opaqueControlsShowWhatLiesAroundThem()
     QCOMPARE(pixel(125, 25), QColor(Qt::red));
     label->SetTransparent(true);
     QCOMPARE(pixel(125, 25), QColor(Qt::yellow));
+}
+
+void TestPlatform::buttonShowsTheFaceItsStateDraws_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a new caption") << "caption";
+    QTest::newRow("a new font colour") << "font colour";
+    QTest::newRow("a new font height") << "font height";
+    QTest::newRow("disabled") << "disabled";
+    QTest::newRow("the default button") << "default";
+    QTest::newRow("held down") << "down";
+    QTest::newRow("a new colour of the parent, around the face") << "parent colour";
+}
+
+// A button shows the faces that it has shown before from what it kept of them, and every change
+// to what it shows makes it draw its face anew: the kept face of the state before never shows.
+void TestPlatform::buttonShowsTheFaceItsStateDraws()
+{
+    QFETCH(QString, change);
+
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 120);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 200, 120);
+    auto* button = new TButton(&form);
+    button->SetParent(panel);
+    button->SetBounds(20, 20, 90, 33);
+    button->SetCaption(QStringLiteral("Cyclomat"));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    // What the screen shows of the button once it has painted itself again.
+    const auto face = [&] {
+        QWidget* widget = button->Widget();
+        widget->repaint();
+        const QPoint at = widget->mapTo(form.Widget(), QPoint(0, 0));
+        return widget->screen()
+            ->grabWindow(form.Widget()->winId(), at.x(), at.y(), widget->width(), widget->height())
+            .toImage();
+    };
+
+    // Drawn, then kept, then shown as kept: the same face each time.
+    const QImage drawn = face();
+    QCOMPARE(face(), drawn);
+    QCOMPARE(face(), drawn);
+
+    if (change == "caption")
+        button->SetCaption(QStringLiteral("Other"));
+    else if (change == "font colour")
+        button->Font()->SetColor(clRed);
+    else if (change == "font height")
+        button->Font()->SetHeight(-16);
+    else if (change == "disabled")
+        button->SetEnabled(false);
+    else if (change == "default")
+        button->SetDefault(true);
+    else if (change == "down")
+        static_cast<QPushButton*>(button->Widget())->setDown(true);
+    else if (change == "parent colour")
+        panel->SetColor(clRed);
+
+    const QImage changed = face();
+    QVERIFY2(changed != drawn, "the face kept from before the change was shown");
+    QCOMPARE(face(), changed);
+    QCOMPARE(face(), changed);
 }
 
 QTEST_MAIN(TestPlatform)
