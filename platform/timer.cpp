@@ -4,8 +4,8 @@
 #include "timer.h"
 
 #include "application.h"
+#include "guard.h"
 
-#include <QPointer>
 #include <QTimer>
 
 #ifdef Q_OS_LINUX
@@ -171,8 +171,8 @@ private:
     bool WakeAt(long long ns, Wake wake)
     {
         wake_ = wake;
-        const itimerspec spec{{0, 0}, {ns / 1000000000LL, ns % 1000000000LL}};
-        return timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0;
+        const itimerspec wakeUp{{0, 0}, {ns / 1000000000LL, ns % 1000000000LL}};
+        return timerfd_settime(fd_, TFD_TIMER_ABSTIME, &wakeUp, nullptr) == 0;
     }
 
     void Expired()
@@ -198,10 +198,8 @@ private:
             deadline_ += intervalNs_;
         while (deadline_ <= now);
         const unsigned starts = starts_;
-        const QPointer<TTimer> alive(&owner_);
-        owner_.DeliverTick();
-        // A handler that stopped the timer, or started it afresh, has had its way.
-        if (alive && starts_ == starts)
+        // A handler that freed the timer, stopped it or started it afresh has had its way.
+        if (Survives(owner_, [this] { owner_.DeliverTick(); }) && starts_ == starts)
             Arm();
     }
 

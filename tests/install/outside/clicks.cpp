@@ -7,6 +7,8 @@
 // opens the component's property dialog, whose form definition the library carries. Exits 0
 // when everything came as it should.
 
+#include "expect.h"
+
 #include <Cyclomat/cyclomat.h>
 #include <Cyclomat/cyclomatwidget.h>
 #include <QApplication>
@@ -16,7 +18,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cstdio>
 
 class TObject {
 public:
@@ -30,16 +31,6 @@ public:
 };
 
 namespace {
-
-int failures = 0;
-
-void Expect(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
 
 // Right-clicks the iterator panel, closes the property dialog that it opens, and returns the
 // dialog's window title and the texts of its edit boxes.

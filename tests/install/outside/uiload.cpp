@@ -7,6 +7,8 @@
 //
 // Usage: uiload <form.ui> <plugin file>
 
+#include "expect.h"
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -18,16 +20,6 @@
 #include <cstdio>
 
 namespace {
-
-int failures = 0;
-
-void Expect(bool condition, const char* what)
-{
-    if (!condition) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
 
 // The values of Cyclomat::TIterState.
 constexpr int loopStart = 0;
