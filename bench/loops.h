@@ -8,8 +8,8 @@
 // Qt::PreciseTimer and a bare timer that updates a label. Every step is started by a real timer
 // tick of the event loop.
 
-#include "component/cyclomat.h"
-#include "platform/form.h"
+#include "component/cyclomat_p.h"
+#include "platform/form_p.h"
 
 #include <QLabel>
 #include <QObject>

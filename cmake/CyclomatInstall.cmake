@@ -16,23 +16,23 @@ install(TARGETS cyclomat ${cyclomat_resource_targets} EXPORT CyclomatTargets
 # The public headers and the platform headers that they include, in the same layout, so that
 # their quoted includes find each other next to the including file.
 install(FILES
-    component/cyclomat.h
+    component/cyclomat_p.h
     component/cyclomatwidget.h
     ${PROJECT_BINARY_DIR}/generated/cyclomat_export.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Cyclomat COMPONENT Cyclomat_Development)
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/install/platform/cyclomat_export.h
     CONTENT "// The library's export header, for the platform headers beside this one.\n#include \"../cyclomat_export.h\"\n")
 install(FILES
-    platform/button.h
-    platform/component.h
-    platform/control.h
-    platform/event.h
-    platform/font.h
-    platform/label.h
-    platform/menu.h
-    platform/panel.h
-    platform/timer.h
-    platform/types.h
+    platform/button_p.h
+    platform/component_p.h
+    platform/control_p.h
+    platform/event_p.h
+    platform/font_p.h
+    platform/label_p.h
+    platform/menu_p.h
+    platform/panel_p.h
+    platform/timer_p.h
+    platform/types_p.h
     ${PROJECT_BINARY_DIR}/install/platform/cyclomat_export.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Cyclomat/platform COMPONENT Cyclomat_Development)
 

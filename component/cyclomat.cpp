@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "cyclomat.h"
-
-#include "cyclomataccessible.h"
-#include "cyclomatdlg.h"
-#include "platform/application.h"
-#include "platform/convert.h"
-#include "platform/edit.h"
-#include "platform/formstream.h"
-#include "platform/guard.h"
-#include "platform/messageloop.h"
+#include "cyclomat_p.h"
+#include "cyclomataccessible_p.h"
+#include "cyclomatdlg_p.h"
+#include "platform/application_p.h"
+#include "platform/convert_p.h"
+#include "platform/edit_p.h"
+#include "platform/formstream_p.h"
+#include "platform/guard_p.h"
+#include "platform/messageloop_p.h"
 
 #include <QScopeGuard>
 
@@ -30,11 +29,11 @@ namespace {
 // A handler may free the component meanwhile; the mark then goes with it.
 class TCyclomat::BusyScope {
 public:
-    explicit BusyScope(TCyclomat& cyclomat) : cyclomat_(&cyclomat) { ++cyclomat.FBusy; }
+    explicit BusyScope(TCyclomat& cyclomat) : cyclomat_(&cyclomat) { ++cyclomat.busy_; }
     ~BusyScope()
     {
         if (cyclomat_)
-            --cyclomat_->FBusy;
+            --cyclomat_->busy_;
     }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
@@ -229,7 +228,7 @@ void TCyclomat::Iterate()
     // One step at a time. A handler's message box runs the message loop inside a step: a tick
     // that comes meanwhile is dropped, and a start made from a handler leaves its first step to
     // the timer.
-    if (FBusy > 0)
+    if (busy_ > 0)
         return;
     const BusyScope busy(*this);
     const TMessageLoopMark mark;

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "cyclomataccessible.h"
-
-#include "cyclomat.h"
-#include "platform/application.h"
+#include "cyclomat_p.h"
+#include "cyclomataccessible_p.h"
+#include "platform/application_p.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -1,15 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "cyclomatdlg.h"
-
-#include "platform/application.h"
-#include "platform/bitbtn.h"
-#include "platform/checkbox.h"
-#include "platform/convert.h"
-#include "platform/edit.h"
-#include "platform/formstream.h"
-#include "platform/label.h"
+#include "cyclomatdlg_p.h"
+#include "platform/application_p.h"
+#include "platform/bitbtn_p.h"
+#include "platform/checkbox_p.h"
+#include "platform/convert_p.h"
+#include "platform/edit_p.h"
+#include "platform/formstream_p.h"
+#include "platform/label_p.h"
 
 namespace Cyclomat {
 

@@ -3,7 +3,7 @@
 
 #include "cyclomatwidget.h"
 
-#include "platform/widgethost.h"
+#include "platform/widgethost_p.h"
 
 #include <QPointer>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "cyclomat.h"
 #include "cyclomat_export.h"
+#include "cyclomat_p.h"
 
 #include <QSize>
 #include <QString>

@@ -3,9 +3,9 @@
 
 #include "about.h"
 
-#include "platform/edit.h"
-#include "platform/formstream.h"
-#include "platform/image.h"
+#include "platform/edit_p.h"
+#include "platform/formstream_p.h"
+#include "platform/image_p.h"
 
 using namespace Cyclomat;
 

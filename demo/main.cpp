@@ -3,8 +3,8 @@
 
 #include "about.h"
 #include "mainform.h"
-#include "platform/application.h"
-#include "platform/exception.h"
+#include "platform/application_p.h"
+#include "platform/exception_p.h"
 #include "program.h"
 
 #include <QApplication>

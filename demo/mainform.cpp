@@ -4,13 +4,13 @@
 #include "mainform.h"
 
 #include "about.h"
-#include "platform/bitbtn.h"
-#include "platform/edit.h"
-#include "platform/formstream.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/panel.h"
+#include "platform/bitbtn_p.h"
+#include "platform/edit_p.h"
+#include "platform/formstream_p.h"
+#include "platform/image_p.h"
+#include "platform/label_p.h"
+#include "platform/memo_p.h"
+#include "platform/panel_p.h"
 
 using namespace Cyclomat;
 

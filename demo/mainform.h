@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "component/cyclomat.h"
-#include "platform/filesearch.h"
-#include "platform/form.h"
+#include "component/cyclomat_p.h"
+#include "platform/filesearch_p.h"
+#include "platform/form_p.h"
 
 namespace Cyclomat {
 class TBitBtn;

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "application.h"
-
-#include "exception.h"
-#include "form.h"
+#include "application_p.h"
+#include "exception_p.h"
+#include "form_p.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "bitbtn.h"
-
-#include "widget.h"
+#include "bitbtn_p.h"
+#include "widget_p.h"
 
 #include <QPainterPath>
 #include <QPushButton>

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "button.h"
-
-#include "application.h"
-#include "form.h"
-#include "guard.h"
-#include "widget.h"
+#include "application_p.h"
+#include "button_p.h"
+#include "form_p.h"
+#include "guard_p.h"
+#include "widget_p.h"
 
 #include <QApplication>
 #include <QMouseEvent>

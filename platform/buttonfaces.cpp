@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "buttonfaces.h"
+#include "buttonfaces_p.h"
 
 #include <QPaintEngine>
 #include <QStylePainter>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "canvas.h"
+#include "canvas_p.h"
 
 #include <QPainter>
 #include <utility>

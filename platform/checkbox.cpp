@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "checkbox.h"
-
-#include "application.h"
-#include "widget.h"
+#include "application_p.h"
+#include "checkbox_p.h"
+#include "widget_p.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "component.h"
+#include "component_p.h"
 
 #include <QByteArray>
 

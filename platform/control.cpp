@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "control.h"
-
-#include "application.h"
-#include "guard.h"
-#include "scheme.h"
+#include "application_p.h"
+#include "control_p.h"
+#include "guard_p.h"
+#include "scheme_p.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

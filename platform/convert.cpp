@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "convert.h"
-
-#include "exception.h"
+#include "convert_p.h"
+#include "exception_p.h"
 
 #include <optional>
 

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "edit.h"
-
-#include "widget.h"
+#include "edit_p.h"
+#include "widget_p.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "filesearch.h"
+#include "filesearch_p.h"
 
 #include <QCoreApplication>
 #include <QDir>

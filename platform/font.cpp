@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "font.h"
+#include "font_p.h"
 
 namespace Cyclomat {
 

@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "form.h"
-
-#include "application.h"
-#include "button.h"
-#include "formstream.h"
-#include "guard.h"
-#include "widget.h"
+#include "application_p.h"
+#include "button_p.h"
+#include "form_p.h"
+#include "formstream_p.h"
+#include "guard_p.h"
+#include "widget_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>

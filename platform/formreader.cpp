@@ -3,9 +3,9 @@
 
 // Reads a form definition into a root component.
 
-#include "control.h"
-#include "formstream.h"
-#include "formvalues.h"
+#include "control_p.h"
+#include "formstream_p.h"
+#include "formvalues_p.h"
 
 #include <QFile>
 #include <QPointer>

@@ -1,21 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "formstream.h"
-
-#include "bevel.h"
-#include "bitbtn.h"
-#include "button.h"
-#include "checkbox.h"
-#include "edit.h"
-#include "form.h"
-#include "formvalues.h"
-#include "image.h"
-#include "label.h"
-#include "memo.h"
-#include "menu.h"
-#include "panel.h"
-#include "timer.h"
+#include "bevel_p.h"
+#include "bitbtn_p.h"
+#include "button_p.h"
+#include "checkbox_p.h"
+#include "edit_p.h"
+#include "form_p.h"
+#include "formstream_p.h"
+#include "formvalues_p.h"
+#include "image_p.h"
+#include "label_p.h"
+#include "memo_p.h"
+#include "menu_p.h"
+#include "panel_p.h"
+#include "timer_p.h"
 
 #include <QHash>
 #include <array>

@@ -3,9 +3,9 @@
 
 // Writes a root component and what it owns as a form definition.
 
-#include "control.h"
-#include "formstream.h"
-#include "formvalues.h"
+#include "control_p.h"
+#include "formstream_p.h"
+#include "formvalues_p.h"
 
 namespace Cyclomat {
 

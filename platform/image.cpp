@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "image.h"
-
-#include "widget.h"
+#include "image_p.h"
+#include "widget_p.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "label.h"
-
-#include "widget.h"
+#include "label_p.h"
+#include "widget_p.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

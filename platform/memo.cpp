@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "memo.h"
-
-#include "widget.h"
+#include "memo_p.h"
+#include "widget_p.h"
 
 #include <QPlainTextEdit>
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "menu.h"
+#include "menu_p.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "messageloop.h"
+#include "messageloop_p.h"
 
 #include <QAbstractEventDispatcher>
 #include <QPointer>

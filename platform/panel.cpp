@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "panel.h"
-
-#include "widget.h"
+#include "panel_p.h"
+#include "widget_p.h"
 
 namespace Cyclomat {
 

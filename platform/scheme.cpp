@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "scheme.h"
+#include "scheme_p.h"
 
 #include <QPalette>
 #include <QStyle>

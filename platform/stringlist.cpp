@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "stringlist.h"
-
-#include "exception.h"
+#include "exception_p.h"
+#include "stringlist_p.h"
 
 #include <QFile>
 #include <QRegularExpression>

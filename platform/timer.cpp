@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "timer.h"
-
-#include "application.h"
-#include "guard.h"
+#include "application_p.h"
+#include "guard_p.h"
+#include "timer_p.h"
 
 #include <QTimer>
 

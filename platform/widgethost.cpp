@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "widgethost.h"
-
-#include "widget.h"
+#include "widget_p.h"
+#include "widgethost_p.h"
 
 #include <QEvent>
 

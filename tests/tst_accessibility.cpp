@@ -4,8 +4,8 @@
 // What assistive technology reads from the component and does with it: names, roles, the
 // counter's value, and the actions that stand in for clicks on the panel and the counter.
 
-#include "component/cyclomatdlg.h"
-#include "platform/bitbtn.h"
+#include "component/cyclomatdlg_p.h"
+#include "platform/bitbtn_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 

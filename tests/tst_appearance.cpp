@@ -4,15 +4,15 @@
 // How the demo's windows look on a desktop with a dark palette, at the scale the suite runs at:
 // every text legible, no label cut off, the help text all there, the flat box framed.
 
-#include "component/cyclomat.h"
-#include "component/cyclomatdlg.h"
+#include "component/cyclomat_p.h"
+#include "component/cyclomatdlg_p.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
-#include "platform/edit.h"
-#include "platform/formstream.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/timer.h"
+#include "platform/edit_p.h"
+#include "platform/formstream_p.h"
+#include "platform/label_p.h"
+#include "platform/memo_p.h"
+#include "platform/timer_p.h"
 #include "support/modalscript.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // Closing and quitting: a form's window accepts a close exactly when the form closes, so that a
 // Qt program's quit, which first asks every window to close, ends its event loop beside forms.
 
-#include "platform/exception.h"
-#include "platform/form.h"
+#include "platform/exception_p.h"
+#include "platform/form_p.h"
 #include "support/modalscript.h"
 
 #include <QApplication>

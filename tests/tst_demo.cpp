@@ -4,17 +4,17 @@
 // The demo's main form: start-up, the readme and its connector lines, the reset button, the
 // story of the rabbit and the fox, and the walk through the Windows directory's *.ini files.
 
-#include "component/cyclomatdlg.h"
+#include "component/cyclomatdlg_p.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
 #include "demo/program.h"
-#include "platform/bitbtn.h"
-#include "platform/edit.h"
-#include "platform/formstream.h"
-#include "platform/image.h"
-#include "platform/label.h"
-#include "platform/memo.h"
-#include "platform/panel.h"
+#include "platform/bitbtn_p.h"
+#include "platform/edit_p.h"
+#include "platform/formstream_p.h"
+#include "platform/image_p.h"
+#include "platform/label_p.h"
+#include "platform/memo_p.h"
+#include "platform/panel_p.h"
 #include "support/modalscript.h"
 
 #include <QAccessible>

@@ -4,12 +4,12 @@
 // The property dialog on its own: what OK makes of the two numbers, when it refuses to close,
 // the key filter of its edit boxes and its two tick boxes.
 
-#include "component/cyclomatdlg.h"
-#include "platform/bevel.h"
-#include "platform/bitbtn.h"
-#include "platform/checkbox.h"
-#include "platform/edit.h"
-#include "platform/label.h"
+#include "component/cyclomatdlg_p.h"
+#include "platform/bevel_p.h"
+#include "platform/bitbtn_p.h"
+#include "platform/checkbox_p.h"
+#include "platform/edit_p.h"
+#include "platform/label_p.h"
 #include "support/modalscript.h"
 
 #include <QClipboard>

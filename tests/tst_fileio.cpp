@@ -3,9 +3,9 @@
 
 // Finding files by pattern and reading text files into lines.
 
-#include "platform/exception.h"
-#include "platform/filesearch.h"
-#include "platform/memo.h"
+#include "platform/exception_p.h"
+#include "platform/filesearch_p.h"
+#include "platform/memo_p.h"
 
 #include <QDir>
 #include <QFile>

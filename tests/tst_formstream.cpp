@@ -4,11 +4,11 @@
 // Form definitions: values of every kind survive a read and a write, objects nest and load in
 // the right order, and broken definitions are refused with a message that says where and why.
 
-#include "platform/button.h"
-#include "platform/form.h"
-#include "platform/formstream.h"
-#include "platform/label.h"
-#include "platform/panel.h"
+#include "platform/button_p.h"
+#include "platform/form_p.h"
+#include "platform/formstream_p.h"
+#include "platform/label_p.h"
+#include "platform/panel_p.h"
 
 #include <QTest>
 #include <memory>

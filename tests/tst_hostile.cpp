@@ -5,9 +5,9 @@
 // message box whose message loop lets the timer tick, from every place that calls them. The
 // component survives each, keeps one step at a time, and touches nothing once it is freed.
 
-#include "component/cyclomatdlg.h"
-#include "platform/bitbtn.h"
-#include "platform/edit.h"
+#include "component/cyclomatdlg_p.h"
+#include "platform/bitbtn_p.h"
+#include "platform/edit_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 

@@ -5,13 +5,13 @@
 // reported without unwinding through the toolkit, the timer's rules, font notifications, and what
 // controls that paint their whole area show.
 
-#include "platform/button.h"
-#include "platform/edit.h"
-#include "platform/exception.h"
-#include "platform/form.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/timer.h"
+#include "platform/button_p.h"
+#include "platform/edit_p.h"
+#include "platform/exception_p.h"
+#include "platform/form_p.h"
+#include "platform/label_p.h"
+#include "platform/panel_p.h"
+#include "platform/timer_p.h"
 #include "support/modalscript.h"
 
 #include <QApplication>

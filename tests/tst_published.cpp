@@ -4,9 +4,9 @@
 // What the component shows to a form definition: its properties and events in their stored
 // order, the panel properties while being loaded, and the confirmed ModalResult.
 
-#include "component/cyclomat.h"
-#include "platform/form.h"
-#include "platform/formstream.h"
+#include "component/cyclomat_p.h"
+#include "platform/form_p.h"
+#include "platform/formstream_p.h"
 #include "support/modalscript.h"
 
 #include <QMenu>

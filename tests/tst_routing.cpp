@@ -4,10 +4,10 @@
 // How the component's children pass input on, and the property-dialog exchange that a
 // right-click on the iterator panel starts.
 
-#include "component/cyclomatdlg.h"
-#include "platform/bitbtn.h"
-#include "platform/checkbox.h"
-#include "platform/edit.h"
+#include "component/cyclomatdlg_p.h"
+#include "platform/bitbtn_p.h"
+#include "platform/checkbox_p.h"
+#include "platform/edit_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 

@@ -5,9 +5,9 @@
 // their notifications, its signals beside the component's own handlers, and what happens when
 // a slot deletes it.
 
-#include "component/cyclomatdlg.h"
-#include "platform/bitbtn.h"
-#include "platform/edit.h"
+#include "component/cyclomatdlg_p.h"
+#include "platform/bitbtn_p.h"
+#include "platform/edit_p.h"
 #include "support/modalscript.h"
 
 #include <Cyclomat/cyclomatwidget.h>

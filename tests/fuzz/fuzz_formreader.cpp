@@ -7,12 +7,12 @@
 // read leaves the form as it found it: none of its objects stays, and the form is no longer
 // loading. Runs on Qt's offscreen platform.
 
-#include "component/cyclomatdlg.h"
+#include "component/cyclomatdlg_p.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
-#include "platform/application.h"
-#include "platform/exception.h"
-#include "platform/formstream.h"
+#include "platform/application_p.h"
+#include "platform/exception_p.h"
+#include "platform/formstream_p.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "component/cyclomat.h"
-#include "platform/form.h"
+#include "component/cyclomat_p.h"
+#include "platform/form_p.h"
 
 #include <QStringList>
 #include <QTest>

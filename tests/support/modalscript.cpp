@@ -3,7 +3,7 @@
 
 #include "modalscript.h"
 
-#include "platform/form.h"
+#include "platform/form_p.h"
 
 #include <QTest>
 

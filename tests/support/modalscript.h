@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/application_p.h"
+#include "platform/form_p.h"
 
 #include <QList>
 #include <QString>

@@ -9,7 +9,7 @@
 
 #include "expect.h"
 
-#include <Cyclomat/cyclomat.h>
+#include <Cyclomat/cyclomat_p.h>
 #include <Cyclomat/cyclomatwidget.h>
 #include <QApplication>
 #include <QLabel>

@@ -3,32 +3,28 @@
 
 #pragma once
 
-#include "control.h"
+#include "control_p.h"
 #include "cyclomat_export.h"
 
 namespace Cyclomat {
 
-// A one-line text box. Typed characters pass through OnKeyPress first: a handler may change
-// the character or clear it to discard it.
-class CYCLOMAT_EXPORT TEdit : public TWinControl {
+// A tick box with a caption. OnClick follows every change of the tick, whether the user made it
+// or the program set Checked.
+class CYCLOMAT_EXPORT TCheckBox : public TWinControl {
     Q_OBJECT
-    Q_CLASSINFO("Default:Color", "clWindow")
-    Q_CLASSINFO("Default:ParentColor", "False")
     Q_CLASSINFO("Default:TabStop", "True")
-    Q_CLASSINFO("Default:ReadOnly", "False")
-    Q_CLASSINFO("Default:Ctl3D", "True")
+    Q_CLASSINFO("Default:Checked", "False")
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(bool Ctl3D READ Ctl3D WRITE SetCtl3D)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
     Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
     Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
-    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
-    Q_PROPERTY(QString Text READ Text WRITE SetText)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(TNotifyEvent OnClick MEMBER OnClick)
     Q_PROPERTY(TKeyEvent OnKeyDown MEMBER OnKeyDown)
@@ -38,15 +34,13 @@ class CYCLOMAT_EXPORT TEdit : public TWinControl {
     Q_PROPERTY(TMouseMoveEvent OnMouseMove MEMBER OnMouseMove)
     Q_PROPERTY(TMouseEvent OnMouseUp MEMBER OnMouseUp)
 public:
-    explicit TEdit(TComponent* owner);
+    explicit TCheckBox(TComponent* owner);
 
-    QString Text() const;
-    void SetText(const QString& text);
-    bool ReadOnly() const;
-    void SetReadOnly(bool readOnly);
-    // A sunken frame; without it the box is drawn flat, in a one-pixel frame.
-    bool Ctl3D() const;
-    void SetCtl3D(bool ctl3D);
+    bool Checked() const;
+    void SetChecked(bool checked);
+
+protected:
+    void CMTextChanged() override;
 };
 
 } // namespace Cyclomat

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "component.h"
+#include "component_p.h"
 #include "cyclomat_export.h"
-#include "exception.h"
+#include "exception_p.h"
 
 #include <QMetaMethod>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "component.h"
+#include "component_p.h"
 #include "cyclomat_export.h"
 
 #include <memory>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "button.h"
+#include "button_p.h"
 #include "cyclomat_export.h"
-#include "image.h"
+#include "image_p.h"
 
 #include <QPixmap>
 #include <memory>

@@ -6,7 +6,7 @@
 // Value conversions shared by the form reader and writer; private to the platform.
 
 #include "cyclomat_export.h"
-#include "types.h"
+#include "types_p.h"
 
 #include <QMetaEnum>
 #include <QMetaProperty>

@@ -3,10 +3,10 @@
 
 #pragma once
 
-#include "component.h"
+#include "component_p.h"
 #include "cyclomat_export.h"
-#include "font.h"
-#include "menu.h"
+#include "font_p.h"
+#include "menu_p.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cyclomat_export.h"
-#include "event.h"
+#include "event_p.h"
 
 #include <QList>
 #include <QString>

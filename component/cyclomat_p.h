@@ -4,10 +4,10 @@
 #pragma once
 
 #include "cyclomat_export.h"
-#include "platform/button.h"
-#include "platform/label.h"
-#include "platform/panel.h"
-#include "platform/timer.h"
+#include "platform/button_p.h"
+#include "platform/label_p.h"
+#include "platform/panel_p.h"
+#include "platform/timer_p.h"
 
 #include <memory>
 
@@ -191,7 +191,7 @@ private:
     quint8 FDisplayState = 0; // counter colour: 0 idle, 1 running, 2 clicking
     qint32 FCount = 0;
     qint32 FLoopLimit = 1000000;
-    int FBusy = 0; // steps and click accountings now running, nested
+    int busy_ = 0; // steps and click accountings now running, nested
     TIterEvent FOnIterEvent;
     TNotifyEvent FOnChange;
     TPermitEvent FOnBeforeDialog;

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "control.h"
+#include "control_p.h"
 #include "cyclomat_export.h"
-#include "stringlist.h"
+#include "stringlist_p.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "control.h"
+#include "control_p.h"
 #include "cyclomat_export.h"
 
 namespace Cyclomat {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cyclomat_export.h"
-#include "types.h"
+#include "types_p.h"
 
 #include <QColor>
 #include <QLine>

@@ -6,10 +6,10 @@
 // The Qt side of a control: a widget of class Base that does its own work first and then reports
 // the event to its control. Included only by the platform's own sources.
 
-#include "buttonfaces.h"
-#include "control.h"
+#include "buttonfaces_p.h"
+#include "control_p.h"
 #include "cyclomat_export.h"
-#include "guard.h"
+#include "guard_p.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>

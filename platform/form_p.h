@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "canvas.h"
-#include "control.h"
+#include "canvas_p.h"
+#include "control_p.h"
 #include "cyclomat_export.h"
 
 #include <QPointer>
