@@ -3,7 +3,7 @@
 
 # Debian packages of a shared build, made by `cpack -G DEB` in the build directory, installed
 # under /usr:
-# - libcyclomat1, the shared library alone, for running programs;
+# - libcyclomat2, the shared library alone, for running programs;
 # - libcyclomat-dev, its headers, CMake package files and Designer plugin, for building them (the
 #   plugin is of use only to someone who builds the forms it helps to draw);
 # - cyclomat-demo, the demo program.
