@@ -7,7 +7,7 @@
 #include "platform/application_p.h"
 #include "platform/convert_p.h"
 #include "platform/edit_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formregistry_p.h"
 #include "platform/guard_p.h"
 #include "platform/messageloop_p.h"
 

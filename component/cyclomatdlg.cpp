@@ -7,7 +7,7 @@
 #include "platform/checkbox_p.h"
 #include "platform/convert_p.h"
 #include "platform/edit_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formreader_p.h"
 #include "platform/label_p.h"
 
 namespace Cyclomat {

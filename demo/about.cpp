@@ -4,7 +4,7 @@
 #include "about.h"
 
 #include "platform/edit_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formreader_p.h"
 #include "platform/image_p.h"
 
 using namespace Cyclomat;

@@ -6,7 +6,7 @@
 #include "about.h"
 #include "platform/bitbtn_p.h"
 #include "platform/edit_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formreader_p.h"
 #include "platform/image_p.h"
 #include "platform/label_p.h"
 #include "platform/memo_p.h"

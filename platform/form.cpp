@@ -4,7 +4,7 @@
 #include "application_p.h"
 #include "button_p.h"
 #include "form_p.h"
-#include "formstream_p.h"
+#include "formreader_p.h"
 #include "guard_p.h"
 #include "widget_p.h"
 

@@ -3,8 +3,10 @@
 
 // Reads a form definition into a root component.
 
+#include "colornames_p.h"
 #include "control_p.h"
-#include "formstream_p.h"
+#include "formreader_p.h"
+#include "formregistry_p.h"
 #include "formvalues_p.h"
 
 #include <QFile>

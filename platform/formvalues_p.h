@@ -3,16 +3,15 @@
 
 #pragma once
 
-// Value conversions shared by the form reader and writer; private to the platform.
+// A property's value as the form reader and writer see it: how it is spelt, the range of an
+// integer, the enumeration of an enumeration or a set, and the object a pointer holds.
 
 #include "cyclomat_export.h"
-#include "types_p.h"
 
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QString>
 #include <QVariant>
-#include <optional>
 
 namespace Cyclomat {
 
@@ -52,10 +51,6 @@ CYCLOMAT_EXPORT QMetaEnum EnumeratorOf(const QMetaProperty& property);
 // The object a pointer property holds.
 CYCLOMAT_EXPORT QObject* ObjectOf(const QVariant& value);
 CYCLOMAT_EXPORT QVariant MakePointer(QMetaType type, QObject* object);
-
-CYCLOMAT_EXPORT std::optional<TColor> ColorFromName(const QString& name);
-// The colour's name, or an empty string for a colour without one.
-CYCLOMAT_EXPORT QString ColorName(TColor color);
 
 } // namespace FormStream::detail
 

@@ -3,9 +3,11 @@
 
 // Writes a root component and what it owns as a form definition.
 
+#include "colornames_p.h"
 #include "control_p.h"
-#include "formstream_p.h"
+#include "formregistry_p.h"
 #include "formvalues_p.h"
+#include "formwriter_p.h"
 
 namespace Cyclomat {
 

@@ -9,7 +9,7 @@
 #include "demo/about.h"
 #include "demo/mainform.h"
 #include "platform/edit_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formreader_p.h"
 #include "platform/label_p.h"
 #include "platform/memo_p.h"
 #include "platform/timer_p.h"

@@ -6,7 +6,9 @@
 
 #include "platform/button_p.h"
 #include "platform/form_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formreader_p.h"
+#include "platform/formregistry_p.h"
+#include "platform/formwriter_p.h"
 #include "platform/label_p.h"
 #include "platform/panel_p.h"
 

@@ -6,7 +6,8 @@
 
 #include "component/cyclomat_p.h"
 #include "platform/form_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formreader_p.h"
+#include "platform/formwriter_p.h"
 #include "support/modalscript.h"
 
 #include <QMenu>

@@ -12,7 +12,7 @@
 #include "demo/mainform.h"
 #include "platform/application_p.h"
 #include "platform/exception_p.h"
-#include "platform/formstream_p.h"
+#include "platform/formreader_p.h"
 
 #include <QApplication>
 #include <QRegularExpression>

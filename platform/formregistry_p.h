@@ -3,21 +3,19 @@
 
 #pragma once
 
+// The classes and handler types that form definitions can name: a registered class is created by
+// its name, and a handler property of a registered type binds to a method by the method's name.
+// The platform's own classes and handler types are registered from the first lookup on;
+// component modules register theirs.
+
 #include "component_p.h"
 #include "cyclomat_export.h"
-#include "exception_p.h"
 
 #include <QMetaMethod>
-#include <QString>
 #include <QVariant>
 #include <functional>
 
 namespace Cyclomat {
-
-// Form definitions: the text that describes a form, its controls and their published
-// properties, read into a form object and written back from one. The format is described in the
-// project's form-format notes; the storage rules follow the classes' Q_PROPERTY declarations and
-// their "Default:<Property>" and "Stored:<Property>" class infos.
 
 namespace FormStream {
 
@@ -61,35 +59,6 @@ template <class Event> void RegisterEventType()
          },
          [](const QVariant& value) { return value.value<Event>().MethodName(); },
          [](const QVariant& value) { return value.value<Event>().Assigned(); }});
-}
-
-// Reads the definition in `text` into `root`, whose class must be the root block's class. The
-// objects named in it are created with `root` as their owner and the enclosing object as their
-// parent, their properties set in the order given, handlers bound to methods of `root`, and
-// references resolved among root's components once everything is read; every object is loading
-// until then and gets EndLoading() afterwards, children before parents. Bad input raises
-// EReadError naming `source`, the line and the column; the objects created so far are destroyed.
-CYCLOMAT_EXPORT void ReadComponentText(TComponent& root, const QString& text,
-                                       const QString& source);
-// The same for a definition embedded as a resource (":/forms/Name.dfm").
-CYCLOMAT_EXPORT void ReadComponentResource(TComponent& root, const QString& resource);
-
-// The definition of `root` and the components it owns, nested by parent, with each property that
-// is to be stored.
-CYCLOMAT_EXPORT QString WriteComponent(const TComponent& root);
-
-// The component named `name` among those `root` owns; raises EReadError when there is none of
-// class T by that name.
-template <class T> T& FindRequired(const TComponent& root, const QString& name)
-{
-    TComponent* found = root.FindComponent(name);
-    if (T* typed = qobject_cast<T*>(found))
-        return *typed;
-    throw EReadError(found
-                         ? QStringLiteral("Component %1 of %2 is a %3, not a %4")
-                               .arg(name, root.Name(), FormStream::ClassName(*found->metaObject()),
-                                    FormStream::ClassName(T::staticMetaObject))
-                         : QStringLiteral("Component %1 not found in %2").arg(name, root.Name()));
 }
 
 } // namespace Cyclomat
