@@ -3,7 +3,7 @@
 
 #include "cyclomat_p.h"
 #include "cyclomataccessible_p.h"
-#include "platform/application_p.h"
+#include "platform/messageloop_p.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <exception>
-#include <utility>
 
 namespace Cyclomat {
 
@@ -59,19 +58,5 @@ private:
 };
 
 CYCLOMAT_EXPORT TApplication& Application();
-
-// Runs the handling of one message. An exception ends that handling: it is reported, and the
-// caller's message loop goes on. Every place where the platform calls into a handler goes
-// through here, so no exception unwinds through the toolkit.
-template <typename F> void HandleMessage(F&& handling)
-{
-    try {
-        std::forward<F>(handling)();
-    } catch (const std::exception& error) {
-        Application().HandleException(error);
-    } catch (...) {
-        Application().HandleException(std::runtime_error("Unknown error"));
-    }
-}
 
 } // namespace Cyclomat

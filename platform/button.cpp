@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "application_p.h"
 #include "button_p.h"
 #include "form_p.h"
 #include "guard_p.h"
+#include "messageloop_p.h"
 #include "widget_p.h"
 
 #include <QApplication>

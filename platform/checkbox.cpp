@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "application_p.h"
 #include "checkbox_p.h"
+#include "messageloop_p.h"
 #include "widget_p.h"
 
 #include <QCheckBox>

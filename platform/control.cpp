@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "application_p.h"
 #include "control_p.h"
 #include "guard_p.h"
+#include "messageloop_p.h"
 #include "scheme_p.h"
 
 #include <QInputMethodEvent>

@@ -6,6 +6,7 @@
 #include "form_p.h"
 #include "formreader_p.h"
 #include "guard_p.h"
+#include "messageloop_p.h"
 #include "widget_p.h"
 
 #include <QApplication>

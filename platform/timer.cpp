@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "application_p.h"
 #include "guard_p.h"
+#include "messageloop_p.h"
 #include "timer_p.h"
 
 #include <QTimer>
