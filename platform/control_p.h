@@ -3,6 +3,10 @@
 
 #pragma once
 
+// The controls: TControl, a visual control that draws through a Qt widget of its own, and
+// TWinControl, a control with a window, which holds other controls and takes the keyboard; and
+// the drag-and-drop handlers that every control publishes.
+
 #include "component_p.h"
 #include "cyclomat_export.h"
 #include "font_p.h"
@@ -269,10 +273,6 @@ private:
     int tabOrder_ = -1;
     bool aligning_ = false;
 };
-
-// Converts toolkit input to the platform's terms.
-CYCLOMAT_EXPORT TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
-CYCLOMAT_EXPORT quint16 VirtualKeyOf(const QKeyEvent& event);
 
 } // namespace Cyclomat
 

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+// The message timer, and the clock beneath it that wakes the message loop at each tick's
+// deadline: a timerfd on Linux while the system has one to give, a precise QTimer otherwise.
+
 #include "guard_p.h"
 #include "messageloop_p.h"
 #include "timer_p.h"
