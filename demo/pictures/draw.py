@@ -196,7 +196,7 @@ def main():
                           ("about", about())]:
         (here / f"{name}.png").write_bytes(picture.png())
     # The demo's icon on the desktop: the about box's picture at the sizes of the icon theme.
-    icons = here.parent.parent / "demo" / "icons" / "hicolor"
+    icons = here.parent / "icons" / "hicolor"
     for size in ICON_SIZES:
         folder = icons / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)
