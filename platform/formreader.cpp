@@ -49,16 +49,15 @@ QString Describe(const Token& token)
     }
 }
 
-class ReadFailure {
-public:
-    ReadFailure(Position at, QString message) : at(at), message(std::move(message)) {}
+// What a read stopped at, and why.
+struct ReadFailure {
     Position at;
     QString message;
 };
 
 [[noreturn]] void Fail(Position at, const QString& message)
 {
-    throw ReadFailure(at, message);
+    throw ReadFailure{at, message};
 }
 
 bool IsHexDigit(QChar c)

@@ -14,8 +14,7 @@ using namespace Cyclomat;
 
 // A shown form holding one component, with every notification of the component written to a
 // log in the order it came, so that a test can compare whole sequences.
-class CyclomatFixture {
-public:
+struct CyclomatFixture {
     CyclomatFixture()
     {
         form = std::make_unique<TForm>(nullptr);
