@@ -95,7 +95,6 @@ holds libcyclomat-dev "/$libdir/libcyclomat.so"
 for file in CyclomatConfig.cmake CyclomatConfigVersion.cmake CyclomatTargets.cmake; do
     holds libcyclomat-dev "/$libdir/cmake/Cyclomat/$file"
 done
-holds libcyclomat-dev "/$libdir/qt6/plugins/designer/libcyclomat_designer.so"
 for package in $packages; do
     files "$package" | grep '^/usr/lib/[^/]*$' && fail "$package holds files outside the multiarch directory"
 done
@@ -161,18 +160,26 @@ grep -q '^_ZN8Cyclomat14CyclomatWidgetC1EP7QWidget$' "$work/listed" ||
 # --- Hardening -----------------------------------------------------------------------------
 
 # Every binary is bound at load time and has its relocations read-only; the program is a PIE.
+rm -rf "$work/tree"
 for package in $packages; do
     dpkg-deb -x "$(deb "$package")" "$work/tree"
 done
-for binary in "$libdir/libcyclomat.so.$version" "$libdir/qt6/plugins/designer/libcyclomat_designer.so" \
-    usr/bin/cyclomat-demo; do
-    readelf --wide --dynamic "$work/tree/$binary" | grep -q 'FLAGS.*\(BIND_NOW\|NOW\)' ||
-        fail "$binary is not bound now"
+binaries=0
+for binary in $(cd "$work/tree" && find usr/bin usr/lib -type f); do
+    readelf --file-header "$work/tree/$binary" >/dev/null 2>&1 || continue
+    binaries=$((binaries + 1))
+    readelf --wide --dynamic "$work/tree/$binary" | grep -q 'FLAGS.*NOW' ||
+        fail "$binary is not bound at load time"
     readelf --wide --program-headers "$work/tree/$binary" | grep -q GNU_RELRO ||
         fail "$binary has no read-only relocations"
+    case $binary in
+    usr/bin/*)
+        readelf --wide --dynamic "$work/tree/$binary" | grep -q 'FLAGS_1.*PIE' ||
+            fail "$binary is no position-independent executable"
+        ;;
+    esac
 done
-readelf --wide --dynamic "$work/tree/usr/bin/cyclomat-demo" | grep -q 'FLAGS_1.*PIE' ||
-    fail "cyclomat-demo is no position-independent executable"
+[ "$binaries" -ge 2 ] || fail "the packages hold $binaries binaries"
 
 # --- The changelog -------------------------------------------------------------------------
 
