@@ -168,7 +168,7 @@ expect_needs_display -platform wayland
 
 # A platform that is not installed is no missing display: the toolkit says so itself, and aborts
 # (leaving no core file here).
-ulimit -c 0
+ulimit -c 0 2>/dev/null || true
 run -platform no-such-platform
 [ "$status" -ne 0 ] || fail "-platform no-such-platform started"
 grep -q 'no-such-platform' "$work/err" && ! grep -q 'needs a display' "$work/err" ||
