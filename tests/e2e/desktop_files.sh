@@ -4,9 +4,10 @@
 # Installs the demo's component of a build, with the library, into a fresh prefix and checks it as
 # a desktop would: the program, its sample files and manual page, a desktop entry that
 # desktop-file-validate accepts, AppStream metadata that appstreamcli accepts, and the icon that
-# both name, at the theme's sizes; and, on a virtual X server, that the installed program's
-# window has the class that the entry gives, so that a dock shows the entry's icon and name for
-# it. Exits 77 (skipped) when the validators or the X tools are not installed.
+# both name, at the theme's sizes; and that the installed program's window names the entry as
+# docks look for it, so that they show the entry's icon and name for it: by its class on a
+# virtual X server, by its app id on a headless Wayland compositor. Exits 77 (skipped) when the
+# validators, the X tools or the compositor are not installed.
 #
 # Usage: desktop_files.sh <cmake> <build directory> <project version>
 set -eu
@@ -14,7 +15,7 @@ set -eu
 cmake=$1
 build=$2
 version=$3
-for tool in desktop-file-validate appstreamcli Xvfb xdotool; do
+for tool in desktop-file-validate appstreamcli Xvfb xdotool weston; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -23,10 +24,12 @@ done
 
 prefix=$(mktemp -d)
 server_pid=
+compositor_pid=
 demo_pid=
 cleanup() {
     [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+    [ -n "$compositor_pid" ] && kill "$compositor_pid" 2>/dev/null || true
     rm -rf "$prefix"
 }
 trap cleanup EXIT
@@ -90,9 +93,34 @@ timeout 10 xdotool search --sync --onlyvisible --name '^Cyclomat Demo$' >/dev/nu
 xdotool search --onlyvisible --class "^$wm_class\$" | grep -q . ||
     fail "the window's class is not the entry's StartupWMClass $wm_class"
 # Asked to end, as a session that ends asks it, the program ends as its Exit button ends it.
-kill -TERM "$demo_pid"
-status=0
-wait "$demo_pid" || status=$?
-demo_pid=
-[ "$status" -eq 0 ] || fail "the program ended with code $status: $(cat "$prefix/demo.log")"
+ask_to_end() {
+    kill -TERM "$demo_pid"
+    status=0
+    wait "$demo_pid" || status=$?
+    demo_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with code $status: $(cat "$1")"
+}
+ask_to_end "$prefix/demo.log"
+
+# On Wayland, the toplevel window's app id is the entry's id.
+XDG_RUNTIME_DIR=$prefix/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+weston --backend=headless-backend.so --socket=cyclomat-test --idle-time=0 >"$prefix/weston.log" 2>&1 &
+compositor_pid=$!
+for _ in $(seq 50); do
+    [ -S "$XDG_RUNTIME_DIR/cyclomat-test" ] && break
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/cyclomat-test" ] || fail "weston did not start: $(cat "$prefix/weston.log")"
+WAYLAND_DISPLAY=cyclomat-test WAYLAND_DEBUG=client "$prefix/bin/cyclomat-demo" -platform wayland \
+    >"$prefix/wayland.log" 2>&1 &
+demo_pid=$!
+for _ in $(seq 100); do
+    grep -q 'set_app_id(' "$prefix/wayland.log" && break
+    sleep 0.1
+done
+app_id=$(sed -n 's/.*set_app_id("\([^"]*\)").*/\1/p' "$prefix/wayland.log" | head -n 1)
+[ "$app_id" = "$id" ] || fail "the window's app id is \"$app_id\", not $id"
+ask_to_end "$prefix/wayland.log"
 echo "PASS"
