@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Cyclomat authors
 # SPDX-License-Identifier: MIT
 
-# Debian packages of a shared build, made by `cpack -G DEB` in the build directory, installed
-# under /usr:
+# Debian packages of a shared build configured for the prefix /usr, made by `cpack -G DEB` in the
+# build directory (tools/build-packages configures, builds and packages so, with Debian's
+# hardening flags):
 # - libcyclomat2, the shared library alone, for running programs;
 # - libcyclomat-dev, its headers, CMake package files and Designer plugin, for building them (the
 #   plugin is of use only to someone who builds the forms it helps to draw);
@@ -37,9 +38,21 @@ set(about "TCyclomat is a push button with a start/stop panel, a click counter a
 timer, so that the button clicks itself at a set interval up to a set number
 of clicks, for debugging and testing.")
 
-# Programs built against this library run with any later one of the same soname, and the
-# dynamic loader learns of it through libc's trigger.
+# The install directories are the prefix's, fixed when the build is configured: a build for
+# another prefix would put the library outside the multiarch directory of the packages' /usr.
 set(control_dir ${PROJECT_BINARY_DIR}/debian)
+if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    file(CONFIGURE OUTPUT ${control_dir}/refuse.cmake CONTENT [=[
+message(FATAL_ERROR "Debian packages come from a build configured with \
+-DCMAKE_INSTALL_PREFIX=/usr; this one installs into @CMAKE_INSTALL_PREFIX@. \
+tools/build-packages configures, builds and packages one.")
+]=] @ONLY)
+    set(CPACK_PROJECT_CONFIG_FILE ${control_dir}/refuse.cmake)
+endif()
+
+# Programs built against this library run with any later one of the same soname: the symbols
+# file says so for each symbol of the public interface, the shlibs file for the library as a
+# whole. The dynamic loader learns of a new library through libc's trigger.
 file(CONFIGURE OUTPUT ${control_dir}/shlibs
     CONTENT "libcyclomat ${PROJECT_VERSION_MAJOR} ${runtime_package} (>= ${PROJECT_VERSION})\n")
 file(CONFIGURE OUTPUT ${control_dir}/triggers CONTENT "activate-noawait ldconfig\n")
@@ -50,6 +63,17 @@ set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_CONTROL_EXTRA
 set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_DESCRIPTION "${summary} - library
 ${about}
 This package holds the shared library.")
+# lintian looks for calls of libc's checked functions (__memcpy_chk...) to tell that a binary
+# was built with _FORTIFY_SOURCE. The library is, but the compiler proves every call it could
+# check safe, so none is linked. The path leaves the architecture out: a Multi-Arch: same
+# package holds the same /usr/share on every one.
+file(CONFIGURE OUTPUT ${control_dir}/lintian/${runtime_package} CONTENT [=[
+# Built with _FORTIFY_SOURCE=2; no call in it needs a checked function, so lintian sees none.
+@runtime_package@: hardening-no-fortify-functions [usr/lib/*/libcyclomat.so.*]
+]=] @ONLY)
+install(FILES ${control_dir}/lintian/${runtime_package}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    COMPONENT Cyclomat_Runtime EXCLUDE_FROM_ALL)
 
 # The development files and the Designer plugin make one package.
 set(CPACK_COMPONENT_CYCLOMAT_DEVELOPMENT_GROUP Development)
@@ -71,6 +95,14 @@ set(CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_RECOMMENDS fonts-liberation2)
 set(CPACK_DEBIAN_CYCLOMAT_DEMO_DESCRIPTION "${summary} - demo
 ${about}
 This package holds a demo program that shows it with two examples.")
+
+# What cpack's DEB generator cannot write is added once it has made the packages: the runtime
+# package's Multi-Arch field and its symbols file, which lists the symbol version of the public
+# interface alone (cmake/cyclomat.map). The private one carries no promise: nothing built outside
+# this tree can use it, and the packages built here depend on this very version of the library.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/finish.cmake)
+set(CPACK_CYCLOMAT_PUBLIC_SYMBOL_VERSION CYCLOMAT_${PROJECT_VERSION_MAJOR})
+set(CPACK_CYCLOMAT_BUILD_DEPENDS_PACKAGE ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME})
 
 # Every package carries the licence as its copyright file and the packages' changelog, each
 # only in packages: a plain install leaves them out.

@@ -8,10 +8,14 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
+#include <csignal>
 #include <iterator>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +77,16 @@ private:
     }
 };
 
+// A signal's handler may call next to nothing: it writes a byte to a socket that the message loop
+// watches, and the loop does the rest.
+int endRequestSockets[2] = {-1, -1};
+
+void NoteEndRequest(int)
+{
+    const char request = 1;
+    [[maybe_unused]] const ssize_t written = ::write(endRequestSockets[0], &request, 1);
+}
+
 } // namespace
 
 void IdentifyProgram()
@@ -90,4 +104,23 @@ void IdentifyToDesktop()
 QIcon ProgramIcon()
 {
     return QIcon(new ProgramIconEngine);
+}
+
+void EndOnRequest(std::function<void()> end)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, endRequestSockets) != 0)
+        return;
+    auto* requests = new QSocketNotifier(endRequestSockets[1], QSocketNotifier::Read,
+                                         QCoreApplication::instance());
+    QObject::connect(requests, &QSocketNotifier::activated, requests, [end = std::move(end)] {
+        char request;
+        if (::read(endRequestSockets[1], &request, 1) == 1)
+            end();
+    });
+    struct sigaction action = {};
+    action.sa_handler = NoteEndRequest;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
 }

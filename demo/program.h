@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QIcon>
+#include <functional>
 
 // The program as the desktop knows it: its name and version, the id that its desktop entry, its
-// icon and its AppStream metadata share, and its icon, the about box's picture.
+// icon and its AppStream metadata share, its icon, the about box's picture, and how the session
+// asks it to end.
 
 // Gives the program its name and version; needs no application object yet.
 void IdentifyProgram();
@@ -15,3 +17,6 @@ void IdentifyProgram();
 void IdentifyToDesktop();
 // The icon at every size it comes in.
 QIcon ProgramIcon();
+// Calls `end` from the message loop when the program is asked to end: by SIGTERM, as a session
+// that ends and `kill` send it, or SIGINT, a terminal's Ctrl+C. Needs the application object.
+void EndOnRequest(std::function<void()> end);

@@ -1,22 +1,22 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Cyclomat authors
 # SPDX-License-Identifier: MIT
-# Makes the Debian packages of a build with cpack and checks them as dpkg and lintian see them:
-# what each one holds, that no file is in two of them, what each depends on, the library's shlibs
-# entry and the changelog's version; lintian, when it is installed, must report no error. Exits 77
-# (skipped) without dpkg-deb, or without dpkg-shlibdeps, which the dependencies come from.
+# Makes the Debian packages as tools/build-packages makes them, in a build directory of their own
+# (for the prefix /usr, with Debian's hardening flags), and checks them as dpkg and lintian see
+# them: that each holds what the install rules put in its components, in the multiarch
+# directory, with no file in two of them; what each depends on; the runtime package's
+# Multi-Arch field, shlibs and symbols files and trigger, and that it calls no ldconfig itself;
+# that every binary is hardened; the changelog's version; and that lintian reports no error and
+# no warning, and no override without its reason. Exits 77 (skipped) without the Debian tools.
 #
-# Usage: debian_packages.sh <cpack> <CPackConfig.cmake> <output directory> <project version>
-#                           <library directory> [<Designer plugin, under the prefix>]
+# Usage: debian_packages.sh <source directory> <work directory> <project version>
 set -eu
 
-cpack=$1
-config=$2
-out=$3
-version=$4
-libdir=$5
-plugin=${6:-}
-for tool in dpkg-deb dpkg-shlibdeps; do
+source_dir=$1
+work=$2
+version=$3
+for tool in dpkg-deb dpkg-shlibdeps dpkg-gensymbols dpkg-buildflags dpkg-architecture lintian \
+    readelf objdump; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -28,28 +28,33 @@ fail() {
     exit 1
 }
 
-rm -rf "$out"
-mkdir -p "$out"
-"$cpack" --config "$config" -G DEB -B "$out" >"$out/cpack.log" 2>&1 || {
-    cat "$out/cpack.log"
-    fail "cpack failed"
+build=$work/build
+out=$build/packages
+mkdir -p "$work"
+"$source_dir/tools/build-packages" "$build" >"$work/build.log" 2>&1 || {
+    tail -n 40 "$work/build.log"
+    fail "tools/build-packages failed"
 }
 
 major=${version%%.*}
 library=libcyclomat$major
 arch=$(dpkg --print-architecture)
-for package in $library libcyclomat-dev cyclomat-demo; do
+libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+packages="$library libcyclomat-dev cyclomat-demo"
+for package in $packages; do
     [ -f "$out/${package}_${version}_$arch.deb" ] || fail "no package $package"
 done
 set -- "$out"/*.deb
 [ $# -eq 3 ] || fail "packages other than the three: $*"
 deb() { echo "$out/${1}_${version}_$arch.deb"; }
 
-# The files (not directories) of each package, as paths under /.
-for package in $library libcyclomat-dev cyclomat-demo; do
-    dpkg-deb -c "$(deb "$package")" | awk '$1 !~ /^d/ { print substr($6, 2) }' >"$out/$package.files"
+# --- What each package holds ---------------------------------------------------------------
+
+# The files and links (not directories) of each package, as paths under /.
+for package in $packages; do
+    dpkg-deb -c "$(deb "$package")" | awk '$1 !~ /^d/ { print substr($6, 2) }' | sort >"$work/$package.files"
 done
-files() { cat "$out/$1.files"; }
+files() { cat "$work/$1.files"; }
 holds() {
     files "$1" | grep -qxF "$2" || fail "$1 does not hold $2"
 }
@@ -57,40 +62,63 @@ lacks() {
     ! files "$1" | grep -qxF "$2" || fail "$1 holds $2"
 }
 
-for package in $library libcyclomat-dev cyclomat-demo; do
+# Each package holds what the install rules put in its components, and its documents.
+components() {
+    case $1 in
+    "$library") echo Cyclomat_Runtime ;;
+    libcyclomat-dev) echo Cyclomat_Development Cyclomat_Designer ;;
+    cyclomat-demo) echo Cyclomat_Demo ;;
+    esac
+}
+for package in $packages; do
+    rules=$work/rules/$package
+    rm -rf "$rules"
+    for component in $(components "$package"); do
+        DESTDIR=$rules cmake --install "$build" --component "$component" >/dev/null ||
+            fail "cmake --install of $component failed"
+    done
+    (cd "$rules" && find . ! -type d | sed 's/^\.//' | sort) >"$work/$package.rules"
+    if ! diff -u "$work/$package.rules" "$work/$package.files" >"$work/$package.diff"; then
+        cat "$work/$package.diff"
+        fail "$package does not hold what the install rules put in $(components "$package")"
+    fi
     holds "$package" "/usr/share/doc/$package/copyright"
     holds "$package" "/usr/share/doc/$package/changelog.gz"
     files "$package" | grep -v '^/usr/' && fail "$package holds files outside /usr"
 done
 
-holds "$library" "/usr/$libdir/libcyclomat.so.$version"
-holds "$library" "/usr/$libdir/libcyclomat.so.$major"
-lacks "$library" "/usr/$libdir/libcyclomat.so"
-
-for header in cyclomat_p.h cyclomatwidget.h cyclomat_export.h platform/button_p.h; do
-    holds libcyclomat-dev "/usr/include/Cyclomat/$header"
-done
+# The library and its development files are in the multiarch directory.
+holds "$library" "/$libdir/libcyclomat.so.$version"
+holds "$library" "/$libdir/libcyclomat.so.$major"
+lacks "$library" "/$libdir/libcyclomat.so"
+holds libcyclomat-dev "/$libdir/libcyclomat.so"
 for file in CyclomatConfig.cmake CyclomatConfigVersion.cmake CyclomatTargets.cmake; do
-    holds libcyclomat-dev "/usr/$libdir/cmake/Cyclomat/$file"
+    holds libcyclomat-dev "/$libdir/cmake/Cyclomat/$file"
 done
-holds libcyclomat-dev "/usr/$libdir/libcyclomat.so"
-[ -z "$plugin" ] || holds libcyclomat-dev "/usr/$plugin"
+for package in $packages; do
+    files "$package" | grep '^/usr/lib/[^/]*$' && fail "$package holds files outside the multiarch directory"
+done
 
 holds cyclomat-demo /usr/bin/cyclomat-demo
+holds cyclomat-demo /usr/share/man/man1/cyclomat-demo.1.gz
 holds cyclomat-demo /usr/share/applications/org.cyclomat.demo.desktop
 holds cyclomat-demo /usr/share/metainfo/org.cyclomat.demo.metainfo.xml
 holds cyclomat-demo /usr/share/icons/hicolor/48x48/apps/org.cyclomat.demo.png
 files cyclomat-demo | grep -q '^/usr/share/cyclomat/windows/.*\.ini$' || fail "cyclomat-demo holds no sample *.ini files"
 
 # dpkg refuses to install two packages that hold the same file.
-shared=$(for package in $library libcyclomat-dev cyclomat-demo; do files "$package"; done | sort | uniq -d)
+shared=$(for package in $packages; do files "$package"; done | sort | uniq -d)
 [ -z "$shared" ] || fail "files in more than one package: $shared"
 
+# --- Dependencies and the runtime package's control files ----------------------------------
+
+field() { dpkg-deb -f "$(deb "$1")" "$2"; }
 depends() {
-    dpkg-deb -f "$(deb "$1")" Depends | tr ',' '\n' | sed 's/^ *//' | grep -qx "$2" ||
-        fail "$1 does not depend on $2: $(dpkg-deb -f "$(deb "$1")" Depends)"
+    field "$1" Depends | tr ',' '\n' | sed 's/^ *//' | grep -qx "$2" ||
+        fail "$1 does not depend on $2: $(field "$1" Depends)"
 }
-# Qt's libraries come from dpkg-shlibdeps, the packages of this build from their rules.
+# Qt's libraries come from dpkg-shlibdeps, the packages of this build from their rules: the
+# library's private symbol version, which they use, holds only within one version.
 depends "$library" 'libqt6widgets6 (>= .*)'
 depends "$library" 'libc6 (>= .*)'
 depends libcyclomat-dev "$library (= $version)"
@@ -98,27 +126,100 @@ depends libcyclomat-dev qt6-base-dev
 depends cyclomat-demo "$library (= $version)"
 depends cyclomat-demo 'libqt6widgets6 (>= .*)'
 
-# Other packages' programs built against the library depend on this version or a later one.
-shlibs=$(dpkg-deb -I "$(deb "$library")" shlibs)
-[ "$shlibs" = "libcyclomat $major $library (>= $version)" ] || fail "the library's shlibs entry is \"$shlibs\""
-dpkg-deb -I "$(deb "$library")" triggers | grep -qx 'activate-noawait ldconfig' ||
-    fail "the library does not trigger ldconfig"
+# The libraries of several architectures install side by side; the others are one at a time.
+[ "$(field "$library" Multi-Arch)" = same ] ||
+    fail "$library is not Multi-Arch: same: \"$(field "$library" Multi-Arch)\""
 
-# The changelog's newest entry is this version.
-newest=$(dpkg-deb --fsys-tarfile "$(deb cyclomat-demo)" |
-    tar -xOf - ./usr/share/doc/cyclomat-demo/changelog.gz | gzip -dc | head -n 1)
+# Other packages' programs built against the library depend on this version or a later one.
+control() { dpkg-deb -I "$(deb "$library")" "$1"; }
+shlibs=$(control shlibs)
+[ "$shlibs" = "libcyclomat $major $library (>= $version)" ] || fail "the library's shlibs entry is \"$shlibs\""
+control triggers | grep -qx 'activate-noawait ldconfig' || fail "the library does not trigger ldconfig"
+for script in preinst postinst prerm postrm; do
+    ! control "$script" >/dev/null 2>&1 || fail "$library has a $script: $(control "$script")"
+done
+
+# The symbols file lists the public symbol version, every symbol the library exports in it and
+# nothing else, each since this version.
+control symbols >"$work/symbols"
+public=CYCLOMAT_$major
+[ "$(head -n 2 "$work/symbols")" = "$(printf 'libcyclomat.so.%s %s #MINVER#\n* Build-Depends-Package: libcyclomat-dev' "$major" "$library")" ] ||
+    fail "the symbols file begins: $(head -n 2 "$work/symbols")"
+tail -n +3 "$work/symbols" | grep -v "^ [^ ]*@$public $version\$" &&
+    fail "the symbols file lists symbols of another version, or of another release"
+dpkg-deb --fsys-tarfile "$(deb "$library")" | tar -xOf - "./$libdir/libcyclomat.so.$version" >"$work/library.so"
+objdump -T "$work/library.so" | awk -v public="$public" 'NF > 2 && $(NF - 1) == public && !/\*UND\*/ { print $NF }' |
+    sort -u >"$work/exported"
+tail -n +3 "$work/symbols" | sed 's/^ //; s/@.*//' | sort -u >"$work/listed"
+[ -s "$work/listed" ] || fail "the symbols file lists no symbol"
+diff -u "$work/exported" "$work/listed" ||
+    fail "the symbols file does not list exactly the symbols of $public"
+grep -q '^_ZN8Cyclomat14CyclomatWidgetC1EP7QWidget$' "$work/listed" ||
+    fail "the symbols file lacks the widget's constructor"
+
+# --- Hardening -----------------------------------------------------------------------------
+
+# Every binary is bound at load time and has its relocations read-only; the program is a PIE.
+rm -rf "$work/tree"
+for package in $packages; do
+    dpkg-deb -x "$(deb "$package")" "$work/tree"
+done
+binaries=0
+for binary in $(cd "$work/tree" && find usr/bin usr/lib -type f); do
+    readelf --file-header "$work/tree/$binary" >/dev/null 2>&1 || continue
+    binaries=$((binaries + 1))
+    readelf --wide --dynamic "$work/tree/$binary" | grep -q 'FLAGS.*NOW' ||
+        fail "$binary is not bound at load time"
+    readelf --wide --program-headers "$work/tree/$binary" | grep -q GNU_RELRO ||
+        fail "$binary has no read-only relocations"
+    case $binary in
+    usr/bin/*)
+        readelf --wide --dynamic "$work/tree/$binary" | grep -q 'FLAGS_1.*PIE' ||
+            fail "$binary is no position-independent executable"
+        ;;
+    esac
+done
+[ "$binaries" -ge 2 ] || fail "the packages hold $binaries binaries"
+
+# --- The changelog -------------------------------------------------------------------------
+
+newest=$(gzip -dc "$work/tree/usr/share/doc/cyclomat-demo/changelog.gz" | head -n 1)
 case $newest in
 "cyclomat ($version) "*) ;;
 *) fail "the changelog's newest entry is not $version: $newest" ;;
 esac
 
-if command -v lintian >/dev/null 2>&1; then
-    # Warnings are shown; an error fails.
-    status=0
-    report=$(lintian --fail-on error "$out"/*.deb 2>&1) || status=$?
-    printf '%s\n' "$report" | grep -v 'running with root privileges' || true
-    [ $status -eq 0 ] || fail "lintian reports errors"
-else
-    echo "lintian is not installed: the packages are not linted"
-fi
+# --- lintian -------------------------------------------------------------------------------
+
+# Every override says why, on the comment line above it.
+for overrides in "$work"/tree/usr/share/lintian/overrides/*; do
+    [ -e "$overrides" ] || continue
+    awk -v file="${overrides#"$work"/tree}" '
+        /^#/ { reason = 1; next }
+        /^[[:space:]]*$/ { reason = 0; next }
+        !reason { print file ": no reason for: " $0; bad = 1 }
+        { reason = 0 }
+        END { exit bad }' "$overrides" || fail "an override without its reason"
+done
+
+# The tags lintian shows by default: none, and a warning fails. Then the hardening tags, which
+# lintian counts as information.
+unroot() { grep -v 'running with root privileges' || true; }
+status=0
+lintian --fail-on error,warning --show-overrides "$out"/*.deb >"$work/lintian" 2>&1 || status=$?
+unroot <"$work/lintian"
+[ "$status" -eq 0 ] || fail "lintian reports errors or warnings"
+grep -q '^[EW]:' "$work/lintian" && fail "lintian reports errors or warnings"
+hardening=$(lintian --display-info --tags \
+    hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-pie,hardening-no-relro \
+    "$out"/*.deb 2>&1 | unroot)
+[ -z "$hardening" ] || fail "lintian finds binaries that are not hardened: $hardening"
+
+# --- The public headers --------------------------------------------------------------------
+
+# Programs outside the tree see the widget, its export macros and its namespace's declarations,
+# and none of the layer beneath.
+files libcyclomat-dev | grep '^/usr/include/' >"$work/headers"
+printf '/usr/include/Cyclomat/%s\n' cyclomat_export.h cyclomatnamespace.h cyclomatwidget.h |
+    diff -u - "$work/headers" || fail "libcyclomat-dev does not hold exactly the public headers"
 echo "PASS"
