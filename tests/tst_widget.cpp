@@ -6,11 +6,11 @@
 // a slot deletes it.
 
 #include "component/cyclomatdlg_p.h"
+#include "component/cyclomatwidget_p.h"
 #include "platform/bitbtn_p.h"
 #include "platform/edit_p.h"
 #include "support/modalscript.h"
 
-#include <Cyclomat/cyclomatwidget.h>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -42,7 +42,7 @@ struct WindowWithWidget {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        cyclomat = widget->cyclomat();
+        cyclomat = CyclomatWidgetPrivate::get(widget)->cyclomat();
         iterLabel = cyclomat->findChild<TLabel*>(QStringLiteral("IterLabel"));
         button = cyclomat->findChild<TButton*>(QStringLiteral("Button"));
         timer = cyclomat->findChild<TTimer*>(QStringLiteral("Timer"));
@@ -186,12 +186,13 @@ void TestWidget::properties()
     QFETCH(QVariant, other);
 
     CyclomatWidget widget;
+    TCyclomat* component = CyclomatWidgetPrivate::get(&widget)->cyclomat();
     const QMetaProperty property =
         widget.metaObject()->property(widget.metaObject()->indexOfProperty(name));
     QVERIFY(property.isValid() && property.hasNotifySignal() && property.isDesignable());
     QSignalSpy notified(&widget, property.notifySignal());
     const auto componentValue = [&] {
-        QVariant read = widget.cyclomat()->property(componentName);
+        QVariant read = component->property(componentName);
         read.convert(value.metaType());
         return read;
     };
@@ -209,8 +210,8 @@ void TestWidget::properties()
 
     // Written to the component itself: the widget reports it all the same.
     QVariant forComponent = other;
-    QVERIFY(forComponent.convert(widget.cyclomat()->property(componentName).metaType()));
-    QVERIFY(widget.cyclomat()->setProperty(componentName, forComponent));
+    QVERIFY(forComponent.convert(component->property(componentName).metaType()));
+    QVERIFY(component->setProperty(componentName, forComponent));
     QCOMPARE(widget.property(name), other);
     QCOMPARE(notified.size(), 1);
     QCOMPARE(notified.takeFirst().at(0), other);
@@ -437,7 +438,10 @@ void TestWidget::keysTheComponentLeavesGoOnToTheWindow()
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     widget->setFocus();
-    QWidget* button = widget->cyclomat()->findChild<TButton*>(QStringLiteral("Button"))->Widget();
+    QWidget* button = CyclomatWidgetPrivate::get(widget)
+                          ->cyclomat()
+                          ->findChild<TButton*>(QStringLiteral("Button"))
+                          ->Widget();
     QTRY_VERIFY(button->hasFocus());
 
     QTest::keyClick(button, Qt::Key_Escape);

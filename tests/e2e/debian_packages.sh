@@ -67,7 +67,7 @@ holds "$library" "/usr/$libdir/libcyclomat.so.$version"
 holds "$library" "/usr/$libdir/libcyclomat.so.$major"
 lacks "$library" "/usr/$libdir/libcyclomat.so"
 
-for header in cyclomat_p.h cyclomatwidget.h cyclomat_export.h platform/button_p.h; do
+for header in cyclomatwidget.h cyclomatnamespace.h cyclomat_export.h; do
     holds libcyclomat-dev "/usr/include/Cyclomat/$header"
 done
 for file in CyclomatConfig.cmake CyclomatConfigVersion.cmake CyclomatTargets.cmake; do
