@@ -20,6 +20,18 @@ install(FILES
     ${PROJECT_BINARY_DIR}/generated/cyclomat_export.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Cyclomat COMPONENT Cyclomat_Development)
 
+# The shared library for builds without CMake: cyclomat.pc, its paths relative to its own place
+# so that it holds wherever the install goes. (A static library's programs link its form
+# definitions' objects as well, which the CMake package names for them.)
+if(cyclomat_type STREQUAL SHARED_LIBRARY)
+    set(cyclomat_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+    file(RELATIVE_PATH cyclomat_pc_prefix /${cyclomat_pc_dir} /)
+    string(REGEX REPLACE "/$" "" cyclomat_pc_prefix "${cyclomat_pc_prefix}")
+    configure_file(cmake/cyclomat.pc.in ${PROJECT_BINARY_DIR}/cyclomat.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/cyclomat.pc
+        DESTINATION ${cyclomat_pc_dir} COMPONENT Cyclomat_Development)
+endif()
+
 install(EXPORT CyclomatTargets NAMESPACE Cyclomat:: FILE CyclomatTargets.cmake
     DESTINATION ${cyclomat_cmake_dir} COMPONENT Cyclomat_Development)
 configure_package_config_file(cmake/CyclomatConfig.cmake.in
