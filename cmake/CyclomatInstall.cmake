@@ -14,10 +14,7 @@ install(TARGETS cyclomat ${cyclomat_resource_targets} EXPORT CyclomatTargets
     OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/cyclomat COMPONENT Cyclomat_Development)
 
 # The public headers, and nothing of the layers beneath the widget.
-install(FILES
-    component/cyclomatwidget.h
-    component/cyclomatnamespace.h
-    ${PROJECT_BINARY_DIR}/generated/cyclomat_export.h
+install(FILES ${cyclomat_public_headers} ${PROJECT_BINARY_DIR}/generated/cyclomat_export.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Cyclomat COMPONENT Cyclomat_Development)
 
 # The shared library for builds without CMake: cyclomat.pc, its paths relative to its own place

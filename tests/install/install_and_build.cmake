@@ -27,7 +27,7 @@ execute_process(COMMAND ${PKG_CONFIG} --variable=libdir cyclomat
 separate_arguments(package_flags UNIX_COMMAND "${package_flags}")
 separate_arguments(compiler_flags UNIX_COMMAND "${CXX_FLAGS}")
 separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
-execute_process(COMMAND ${CXX_COMPILER} -std=c++17 -fPIC -Wall -Wextra -Werror
+execute_process(COMMAND ${CXX_COMPILER} -std=c++17 -Wall -Wextra -Werror
         -DQT_NO_KEYWORDS -DQT_NO_CAST_FROM_ASCII ${compiler_flags}
         ${SOURCE_DIR}/clicks.cpp -o ${OUTSIDE_BUILD}/clicks-pkgconfig
         ${package_flags} -Wl,-rpath,${libdir} ${linker_flags}
