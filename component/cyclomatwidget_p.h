@@ -15,14 +15,13 @@
 namespace Cyclomat {
 
 class TWidgetHost;
-class CyclomatWidgetPrivate;
 
 // The component as a CyclomatWidget holds it: it raises each of its events to its handler first,
 // as always, then as the widget's signal, and then has the widget report the properties that the
 // event changed. A handler or a slot may delete the widget, and the component with it, so nothing
-// here touches either once user code has run without checking.
+// here touches either once user code has run without checking. It declares no meta-object of its
+// own: to forms and to Qt it is a TCyclomat.
 class CyclomatWidgetComponent : public TCyclomat {
-    Q_OBJECT
 public:
     CyclomatWidgetComponent(TComponent* owner, CyclomatWidget& widget);
 

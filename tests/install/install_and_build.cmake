@@ -27,7 +27,10 @@ execute_process(COMMAND ${PKG_CONFIG} --variable=libdir cyclomat
 separate_arguments(package_flags UNIX_COMMAND "${package_flags}")
 separate_arguments(compiler_flags UNIX_COMMAND "${CXX_FLAGS}")
 separate_arguments(linker_flags UNIX_COMMAND "${LINKER_FLAGS}")
-execute_process(COMMAND ${CXX_COMPILER} -std=c++17 -Wall -Wextra -Werror
+# Qt is built with reduced relocations: a program that is not position-independent code may see
+# other addresses of Qt's functions and meta-objects than Qt does, and then its signal connections
+# and qobject_cast fail. Qt's CMake packages ask for -fPIC; pkg-config files cannot.
+execute_process(COMMAND ${CXX_COMPILER} -std=c++17 -fPIC -Wall -Wextra -Werror
         -DQT_NO_KEYWORDS -DQT_NO_CAST_FROM_ASCII ${compiler_flags}
         ${SOURCE_DIR}/clicks.cpp -o ${OUTSIDE_BUILD}/clicks-pkgconfig
         ${package_flags} -Wl,-rpath,${libdir} ${linker_flags}
