@@ -118,10 +118,11 @@ Q_SIGNALS:
     void iterEvent(Cyclomat::TIterState state);
     // interval or loopLimit changed, before their own NOTIFY signal.
     void changed();
-    // The property dialog is asked for: by the user (a right-click on the panel, the keys, an
-    // assistive technology) or by showPropertyDialog(). A slot that clears `*permit` refuses
-    // it, and then nothing else happens; `permit` is valid only during the emission, so connect
-    // with Qt::DirectConnection (the default, within the GUI thread).
+    // The property dialog is asked for: by the user (a right-click on the panel or the counter,
+    // the keys, an assistive technology) or by showPropertyDialog(). A slot that clears `*permit`
+    // refuses it, and then nothing else happens. `permit` is valid only while the signal is
+    // emitted: connect directly (Qt::DirectConnection, or the default connection to an object of
+    // the widget's thread), never queued.
     void propertyDialogRequested(bool* permit);
 
     void intervalChanged(int interval);
