@@ -13,28 +13,21 @@ install(TARGETS cyclomat ${cyclomat_resource_targets} EXPORT CyclomatTargets
     # A static library's form definitions, compiled to objects that programs link directly.
     OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/cyclomat COMPONENT Cyclomat_Development)
 
-# The public headers and the platform headers that they include, in the same layout, so that
-# their quoted includes find each other next to the including file.
-install(FILES
-    component/cyclomat_p.h
-    component/cyclomatwidget.h
-    ${PROJECT_BINARY_DIR}/generated/cyclomat_export.h
+# The public headers, and nothing of the layers beneath the widget.
+install(FILES ${cyclomat_public_headers} ${PROJECT_BINARY_DIR}/generated/cyclomat_export.h
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Cyclomat COMPONENT Cyclomat_Development)
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/install/platform/cyclomat_export.h
-    CONTENT "// The library's export header, for the platform headers beside this one.\n#include \"../cyclomat_export.h\"\n")
-install(FILES
-    platform/button_p.h
-    platform/component_p.h
-    platform/control_p.h
-    platform/event_p.h
-    platform/font_p.h
-    platform/label_p.h
-    platform/menu_p.h
-    platform/panel_p.h
-    platform/timer_p.h
-    platform/types_p.h
-    ${PROJECT_BINARY_DIR}/install/platform/cyclomat_export.h
-    DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Cyclomat/platform COMPONENT Cyclomat_Development)
+
+# The shared library for builds without CMake: cyclomat.pc, its paths relative to its own place
+# so that it holds wherever the install goes. (A static library's programs link its form
+# definitions' objects as well, which the CMake package names for them.)
+if(cyclomat_type STREQUAL SHARED_LIBRARY)
+    set(cyclomat_pc_dir ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+    file(RELATIVE_PATH cyclomat_pc_prefix /${cyclomat_pc_dir} /)
+    string(REGEX REPLACE "/$" "" cyclomat_pc_prefix "${cyclomat_pc_prefix}")
+    configure_file(cmake/cyclomat.pc.in ${PROJECT_BINARY_DIR}/cyclomat.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/cyclomat.pc
+        DESTINATION ${cyclomat_pc_dir} COMPONENT Cyclomat_Development)
+endif()
 
 install(EXPORT CyclomatTargets NAMESPACE Cyclomat:: FILE CyclomatTargets.cmake
     DESTINATION ${cyclomat_cmake_dir} COMPONENT Cyclomat_Development)

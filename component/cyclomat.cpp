@@ -127,7 +127,15 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     SetHeight(51);
     SetWidth(90);
 
-    CyclomatAccessible::Register(*this, *Widget(), *FIterLabel->Widget(), *FCountLabel->Widget(),
+    // What assistive technology reads and does: the component's own facts and actions.
+    CyclomatAccessible::Register(*this,
+                                 {.name = [this] { return Caption(); },
+                                  .count = [this] { return Count(); },
+                                  .loopLimit = [this] { return LoopLimit(); },
+                                  .pressPanel = [this] { IterLabelClick(); },
+                                  .pressCounter = [this] { CountLabelClick(); },
+                                  .showPropertyDialog = [this] { ShowPropertyDialog(); }},
+                                 *Widget(), *FIterLabel->Widget(), *FCountLabel->Widget(),
                                  *FButton->Widget());
 }
 
@@ -221,6 +229,7 @@ void TCyclomat::ResetCount()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
+    emit PropertiesChanged();
 }
 
 void TCyclomat::Iterate()
@@ -408,6 +417,7 @@ void TCyclomat::IterFontChanged()
     FIterLabel->SetFont(FIterFont.get());
     FCountLabel->SetFont(FIterFont.get());
     Repaint();
+    emit PropertiesChanged();
 }
 
 void TCyclomat::SetIterCountHint(const QString& value)
@@ -577,16 +587,17 @@ bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
 
 // --- The property dialog ----------------------------------------------------------------------
 
-void TCyclomat::ShowPropertyDialog()
+bool TCyclomat::ShowPropertyDialog()
 {
     bool permit = true;
     if (!Survives(*this, [&] { DoBeforeDialog(permit); }) || !permit)
-        return;
+        return false;
     // A running loop waits while the dialog is open.
     if (FLooping) {
         FTimer->SetEnabled(false);
         FIterLabel->SetCaption(QStringLiteral("Suspend"));
     }
+    bool accepted = false;
     {
         // A fresh dialog for each exchange. The component owns it, so that freeing the component
         // while the dialog is open closes the dialog as if cancelled; otherwise the exchange frees
@@ -601,15 +612,16 @@ void TCyclomat::ShowPropertyDialog()
         dialog->LabelCountValue()->SetCaption(IntToStr(FCount));
         TModalResult result = mrCancel;
         if (!Survives(*this, [&] { result = dialog->ShowModal(); }))
-            return;
-        if (result == mrOk) {
+            return false;
+        accepted = result == mrOk;
+        if (accepted) {
             // A negative interval, which only pasting can give, counts by its low 16 bits.
             const auto interval = quint16(StrToIntDef(dialog->EditInterval()->Text(), oldInterval));
             const qint32 loopLimit = StrToIntDef(dialog->EditLoopLimit()->Text(), 0);
             // Either setter's OnChange may free the component.
             if (!Survives(*this, [&] { SetInterval(interval); }) ||
                 !Survives(*this, [&] { SetLoopLimit(loopLimit); }))
-                return;
+                return true;
             FCount = StrToInt(dialog->LabelCountValue()->Caption());
             ShowCount();
         }
@@ -619,6 +631,10 @@ void TCyclomat::ShowPropertyDialog()
     // The next step, one Interval from now, checks the new limit.
     if (FLooping)
         FTimer->SetEnabled(true);
+    // The last thing done here: the count may have changed, and a slot may free the component.
+    if (accepted)
+        emit PropertiesChanged();
+    return accepted;
 }
 
 } // namespace Cyclomat

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cyclomat_export.h"
+#include "cyclomatnamespace.h"
 #include "platform/button_p.h"
 #include "platform/label_p.h"
 #include "platform/panel_p.h"
@@ -12,15 +13,6 @@
 #include <memory>
 
 namespace Cyclomat {
-
-// What an iteration event reports.
-enum TIterState : quint8 {
-    isLoopStart,   // a loop was started and the count reset
-    isLoopResume,  // a loop was resumed without reset
-    isLoopStop,    // the loop was stopped
-    isBeforeClick, // a simulated click is about to be sent
-    isAfterClick,  // the simulated click has been processed
-};
 
 using TIterEvent = TEvent<TObject*, TIterState>;
 using TPermitEvent = TEvent<TObject*, bool&>;
@@ -64,8 +56,8 @@ class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
-    Q_PROPERTY(Cyclomat::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
-    Q_PROPERTY(Cyclomat::TDragMode DragMode READ DragMode WRITE SetDragMode)
+    Q_PROPERTY(Cyclomat::Platform::TCursor DragCursor READ DragCursor WRITE SetDragCursor)
+    Q_PROPERTY(Cyclomat::Platform::TDragMode DragMode READ DragMode WRITE SetDragMode)
     Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
     Q_PROPERTY(TPermitEvent OnBeforeDialog READ OnBeforeDialog WRITE SetOnBeforeDialog)
     Q_PROPERTY(TIterEvent OnIterEvent READ OnIterEvent WRITE SetOnIterEvent)
@@ -88,6 +80,15 @@ public:
     void ResumeLoop();
     void StopLoop();
     void ResetCount();
+    // The clicks counted since the last reset, and whether a loop is running (also while the
+    // property dialog suspends it).
+    qint32 Count() const { return FCount; }
+    bool Looping() const { return FLooping; }
+
+    // The property-dialog exchange, as a right-click on the panel runs it: OnBeforeDialog may
+    // refuse it; a running loop waits while the dialog is open; OK applies the dialog's values.
+    // Returns whether the dialog was closed with OK.
+    bool ShowPropertyDialog();
 
     // Interval: milliseconds between the loop's clicks; 0 stops the timer. Default 3000.
     // LoopLimit: the count at which the loop stops by itself. Default 1000000.
@@ -140,8 +141,9 @@ public:
     void SetOnIterEvent(TIterEvent handler) { FOnIterEvent = std::move(handler); }
 
 signals:
-    // IterVisible, IterHeight, IterShowHint, a hint or Caption may have changed: the published
-    // properties that raise no event of their own. For Qt code that reports them.
+    // IterVisible, IterHeight, IterShowHint, a hint, Caption or IterFont may have changed, or the
+    // count outside a loop's events (ResetCount, the property dialog): what raises no event of
+    // its own. For Qt code that reports them.
     void PropertiesChanged();
 
 protected:
@@ -155,7 +157,6 @@ protected:
     void CMTextChanged() override;
 
 private:
-    friend class CyclomatAccessible;
     class BusyScope;
 
     bool BelowLimit() const { return FCount < FLoopLimit; }
@@ -183,7 +184,6 @@ private:
     void LabelMouseMove(TShiftState shift, int x, int y);
     void ButtonKeyDown(quint16& key, TShiftState shift);
     bool RunKeyCommand(quint16 key, TShiftState shift);
-    void ShowPropertyDialog();
     static bool IsCtrlRightClick(TMouseButton button, TShiftState shift);
 
     // The loop.
@@ -212,6 +212,5 @@ private:
 
 } // namespace Cyclomat
 
-Q_DECLARE_METATYPE(Cyclomat::TIterState)
 Q_DECLARE_METATYPE(Cyclomat::TIterEvent)
 Q_DECLARE_METATYPE(Cyclomat::TPermitEvent)

@@ -1,48 +1,69 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "cyclomat_p.h"
 #include "cyclomataccessible_p.h"
 #include "platform/messageloop_p.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPointer>
+#include <memory>
 
 namespace Cyclomat {
 
 namespace {
 
-// Runs one of the component's actions from the event loop, as a click would come, and not inside
-// the assistive technology's request; a component gone by then does nothing.
-void Later(TCyclomat& cyclomat, void (*action)(TCyclomat&))
-{
-    QMetaObject::invokeMethod(
-        &cyclomat, [&cyclomat, action] { HandleMessage([&] { action(cyclomat); }); },
-        Qt::QueuedConnection);
-}
+using SharedFace = std::shared_ptr<const CyclomatAccessible::Face>;
+
+// The component's facts and actions, asked only while the component exists.
+class ComponentLink {
+public:
+    ComponentLink(QObject* component, SharedFace face)
+        : component_(component), face_(std::move(face))
+    {
+    }
+
+    bool Alive() const { return !component_.isNull(); }
+    const CyclomatAccessible::Face& Facts() const { return *face_; }
+
+    // Runs one of the component's actions from the event loop, as a click would come, and not
+    // inside the assistive technology's request; a component gone by then does nothing.
+    void Later(std::function<void()> CyclomatAccessible::Face::*action) const
+    {
+        if (!component_)
+            return;
+        QMetaObject::invokeMethod(
+            component_.data(),
+            [face = face_, action] { HandleMessage([&] { ((*face).*action)(); }); },
+            Qt::QueuedConnection);
+    }
+
+private:
+    QPointer<QObject> component_;
+    SharedFace face_;
+};
 
 class ComponentInterface : public QAccessibleWidget {
 public:
-    ComponentInterface(QWidget* widget, TCyclomat* cyclomat)
-        : QAccessibleWidget(widget, QAccessible::Grouping), cyclomat_(cyclomat)
+    ComponentInterface(QWidget* widget, ComponentLink link)
+        : QAccessibleWidget(widget, QAccessible::Grouping), link_(std::move(link))
     {
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name && cyclomat_)
-            return cyclomat_->Caption();
+        if (t == QAccessible::Name && link_.Alive())
+            return link_.Facts().name();
         return QAccessibleWidget::text(t);
     }
 
 private:
-    QPointer<TCyclomat> cyclomat_;
+    ComponentLink link_;
 };
 
 class PanelInterface : public QAccessibleWidget {
 public:
-    PanelInterface(QWidget* widget, TCyclomat* cyclomat)
-        : QAccessibleWidget(widget, QAccessible::Button), cyclomat_(cyclomat)
+    PanelInterface(QWidget* widget, ComponentLink link)
+        : QAccessibleWidget(widget, QAccessible::Button), link_(std::move(link))
     {
     }
     // "Start", "Stop" or "Suspend", as the panel reads.
@@ -55,12 +76,12 @@ public:
     QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
     void doAction(const QString& name) override
     {
-        if (!cyclomat_ || !widget()->isEnabled())
+        if (!link_.Alive() || !widget()->isEnabled())
             return;
         if (name == pressAction())
-            Later(*cyclomat_, CyclomatAccessible::PressPanel);
+            link_.Later(&CyclomatAccessible::Face::pressPanel);
         else if (name == showMenuAction())
-            Later(*cyclomat_, CyclomatAccessible::ShowPropertyDialog);
+            link_.Later(&CyclomatAccessible::Face::showPropertyDialog);
     }
     // The keys that do the same while the inner button has the focus.
     QStringList keyBindingsForAction(const QString& name) const override
@@ -73,13 +94,13 @@ public:
     }
 
 private:
-    QPointer<TCyclomat> cyclomat_;
+    ComponentLink link_;
 };
 
 class CounterInterface : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    CounterInterface(QWidget* widget, TCyclomat* cyclomat)
-        : QAccessibleWidget(widget, QAccessible::StaticText), cyclomat_(cyclomat)
+    CounterInterface(QWidget* widget, ComponentLink link)
+        : QAccessibleWidget(widget, QAccessible::StaticText), link_(std::move(link))
     {
     }
     QString text(QAccessible::Text t) const override
@@ -98,20 +119,17 @@ public:
     }
 
     // The count is the component's to change: assistive technology only reads it.
-    QVariant currentValue() const override
-    {
-        return cyclomat_ ? CyclomatAccessible::Count(*cyclomat_) : 0;
-    }
+    QVariant currentValue() const override { return link_.Alive() ? link_.Facts().count() : 0; }
     void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return cyclomat_ ? cyclomat_->LoopLimit() : 0; }
+    QVariant maximumValue() const override { return link_.Alive() ? link_.Facts().loopLimit() : 0; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
     {
-        if (cyclomat_ && widget()->isEnabled() && name == pressAction())
-            Later(*cyclomat_, CyclomatAccessible::PressCounter);
+        if (link_.Alive() && widget()->isEnabled() && name == pressAction())
+            link_.Later(&CyclomatAccessible::Face::pressCounter);
     }
     QStringList keyBindingsForAction(const QString& name) const override
     {
@@ -119,7 +137,7 @@ public:
     }
 
 private:
-    QPointer<TCyclomat> cyclomat_;
+    ComponentLink link_;
 };
 
 // Gives `widget` the interface `iface` in place of the toolkit's own, which an update sent while
@@ -134,12 +152,13 @@ void Install(QWidget& widget, QAccessibleInterface* iface)
 
 } // namespace
 
-void CyclomatAccessible::Register(TCyclomat& cyclomat, QWidget& component, QWidget& panel,
-                                  QWidget& counter, QWidget& button)
+void CyclomatAccessible::Register(QObject& component, Face face, QWidget& componentWidget,
+                                  QWidget& panel, QWidget& counter, QWidget& button)
 {
-    Install(component, new ComponentInterface(&component, &cyclomat));
-    Install(panel, new PanelInterface(&panel, &cyclomat));
-    Install(counter, new CounterInterface(&counter, &cyclomat));
+    const ComponentLink link(&component, std::make_shared<const Face>(std::move(face)));
+    Install(componentWidget, new ComponentInterface(&componentWidget, link));
+    Install(panel, new PanelInterface(&panel, link));
+    Install(counter, new CounterInterface(&counter, link));
     button.setAccessibleDescription(
         QStringLiteral("F5 starts or stops the loop of clicks, Shift+F5 resumes it, the "
                        "context-menu key or Shift+F10 opens the property dialog"));
@@ -151,26 +170,6 @@ void CyclomatAccessible::CountChanged(QWidget& counter, qint32 count)
         return;
     QAccessibleValueChangeEvent event(&counter, count);
     QAccessible::updateAccessibility(&event);
-}
-
-void CyclomatAccessible::PressPanel(TCyclomat& cyclomat)
-{
-    cyclomat.IterLabelClick();
-}
-
-void CyclomatAccessible::PressCounter(TCyclomat& cyclomat)
-{
-    cyclomat.CountLabelClick();
-}
-
-void CyclomatAccessible::ShowPropertyDialog(TCyclomat& cyclomat)
-{
-    cyclomat.ShowPropertyDialog();
-}
-
-qint32 CyclomatAccessible::Count(const TCyclomat& cyclomat)
-{
-    return cyclomat.FCount;
 }
 
 } // namespace Cyclomat

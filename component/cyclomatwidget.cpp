@@ -3,204 +3,120 @@
 
 #include "cyclomatwidget.h"
 
+#include "cyclomatwidget_p.h"
 #include "platform/widgethost_p.h"
 
 #include <QPointer>
 
 namespace Cyclomat {
 
-// The component as the widget holds it: it raises each of its events to its handler first, as
-// always, and then as the widget's signal. A handler or a slot may delete the widget, and the
-// component with it, so nothing here touches either once user code has run without checking.
-class CyclomatWidget::Component : public TCyclomat {
-public:
-    Component(TComponent* owner, CyclomatWidget& widget) : TCyclomat(owner), widget_(&widget) {}
-
-    // The widget is going: no more signals.
-    void Detach() { widget_ = nullptr; }
-
-protected:
-    void Click() override
-    {
-        const QPointer<CyclomatWidget> widget = widget_;
-        TCyclomat::Click();
-        if (widget)
-            emit widget->clicked();
-    }
-
-    void DoIterEvent(TIterState state) override
-    {
-        const QPointer<CyclomatWidget> widget = widget_;
-        TCyclomat::DoIterEvent(state);
-        if (widget)
-            emit widget->iterEvent(state);
-    }
-
-    void DoChange() override
-    {
-        const QPointer<CyclomatWidget> widget = widget_;
-        TCyclomat::DoChange();
-        if (widget)
-            emit widget->changed();
-        if (widget)
-            widget->ReportChanges();
-    }
-
-private:
-    QPointer<CyclomatWidget> widget_;
-};
-
-CyclomatWidget::CyclomatWidget(QWidget* parent)
-    : QWidget(parent), host_(std::make_unique<TWidgetHost>(*this))
+CyclomatWidgetComponent::CyclomatWidgetComponent(TComponent* owner, CyclomatWidget& widget)
+    : TCyclomat(owner), widget_(&widget)
 {
-    component_ = new Component(host_.get(), *this);
+}
+
+void CyclomatWidgetComponent::Click()
+{
+    const QPointer<CyclomatWidget> widget = widget_;
+    TCyclomat::Click();
+    if (widget)
+        Q_EMIT widget->clicked();
+    if (widget)
+        CyclomatWidgetPrivate::get(widget)->ReportChanges();
+}
+
+void CyclomatWidgetComponent::DoIterEvent(TIterState state)
+{
+    const QPointer<CyclomatWidget> widget = widget_;
+    TCyclomat::DoIterEvent(state);
+    if (widget)
+        Q_EMIT widget->iterEvent(state);
+    if (widget)
+        CyclomatWidgetPrivate::get(widget)->ReportChanges();
+}
+
+void CyclomatWidgetComponent::DoChange()
+{
+    const QPointer<CyclomatWidget> widget = widget_;
+    TCyclomat::DoChange();
+    if (widget)
+        Q_EMIT widget->changed();
+    if (widget)
+        CyclomatWidgetPrivate::get(widget)->ReportChanges();
+}
+
+void CyclomatWidgetComponent::DoBeforeDialog(bool& permit)
+{
+    const QPointer<CyclomatWidget> widget = widget_;
+    TCyclomat::DoBeforeDialog(permit);
+    if (widget)
+        Q_EMIT widget->propertyDialogRequested(&permit);
+}
+
+namespace {
+
+// A Qt font as the iterator panel's font holds it, from the attributes that `font` sets over
+// those of `current`. A size in points is measured in the pixels of `device`.
+void CopyFont(const QFont& font, TFont& current, const QPaintDevice& device)
+{
+    const QFont wanted = font.resolve(current.ToQFont());
+    current.SetName(wanted.family());
+    const int pixels = wanted.pixelSize() > 0
+                           ? wanted.pixelSize()
+                           : qRound(wanted.pointSizeF() * device.logicalDpiY() / 72.0);
+    current.SetHeight(-pixels);
+    TFontStyles style;
+    style.setFlag(fsBold, wanted.bold());
+    style.setFlag(fsItalic, wanted.italic());
+    style.setFlag(fsUnderline, wanted.underline());
+    style.setFlag(fsStrikeOut, wanted.strikeOut());
+    current.SetStyle(style);
+}
+
+} // namespace
+
+CyclomatWidgetPrivate::CyclomatWidgetPrivate(CyclomatWidget& widget) : q_ptr(&widget) {}
+
+CyclomatWidgetPrivate::~CyclomatWidgetPrivate() = default;
+
+void CyclomatWidgetPrivate::Init()
+{
+    Q_Q(CyclomatWidget);
+    host_ = std::make_unique<TWidgetHost>(*q);
+    component_ = new CyclomatWidgetComponent(host_.get(), *q);
     // The button's part of the component's size as it is made, before the host stretches it.
     buttonSize_ = QSize(component_->Width(), component_->Height() - component_->IterHeight() - 1);
     component_->SetParent(host_.get());
     component_->SetAlign(alClient);
-    setFocusProxy(component_->Widget());
+    q->setFocusProxy(component_->Widget());
     reported_ = CurrentProperties();
-    connect(component_, &TCyclomat::PropertiesChanged, this, &CyclomatWidget::ReportChanges);
+    QObject::connect(component_, &TCyclomat::PropertiesChanged, q, [this] { ReportChanges(); });
 }
 
-CyclomatWidget::~CyclomatWidget()
+CyclomatWidgetPrivate::Properties CyclomatWidgetPrivate::CurrentProperties() const
 {
-    component_->Detach();
-    setFocusProxy(nullptr);
+    Q_Q(const CyclomatWidget);
+    return {q->interval(),      q->loopLimit(), q->iterVisible(),  q->iterHeight(),
+            q->iterFont(),      q->caption(),   q->iterShowHint(), q->iterStartHint(),
+            q->iterCountHint(), q->count(),     q->isLooping()};
 }
 
-TCyclomat* CyclomatWidget::cyclomat() const
+void CyclomatWidgetPrivate::ReportChanges()
 {
-    return component_;
-}
-
-int CyclomatWidget::interval() const
-{
-    return component_->GetInterval();
-}
-
-void CyclomatWidget::setInterval(int interval)
-{
-    component_->SetInterval(quint16(qBound(0, interval, 0xFFFF)));
-}
-
-int CyclomatWidget::loopLimit() const
-{
-    return component_->LoopLimit();
-}
-
-void CyclomatWidget::setLoopLimit(int loopLimit)
-{
-    component_->SetLoopLimit(loopLimit);
-}
-
-bool CyclomatWidget::iterVisible() const
-{
-    return component_->IterVisible();
-}
-
-void CyclomatWidget::setIterVisible(bool visible)
-{
-    component_->SetIterVisible(visible);
-}
-
-int CyclomatWidget::iterHeight() const
-{
-    return component_->IterHeight();
-}
-
-void CyclomatWidget::setIterHeight(int height)
-{
-    component_->SetIterHeight(quint16(qBound(0, height, 0xFFFF)));
-}
-
-QString CyclomatWidget::caption() const
-{
-    return component_->Caption();
-}
-
-void CyclomatWidget::setCaption(const QString& caption)
-{
-    component_->SetCaption(caption);
-}
-
-bool CyclomatWidget::iterShowHint() const
-{
-    return component_->IterShowHint();
-}
-
-void CyclomatWidget::setIterShowHint(bool show)
-{
-    component_->SetIterShowHint(show);
-}
-
-QString CyclomatWidget::iterStartHint() const
-{
-    return component_->IterStartHint();
-}
-
-void CyclomatWidget::setIterStartHint(const QString& hint)
-{
-    component_->SetIterStartHint(hint);
-}
-
-QString CyclomatWidget::iterCountHint() const
-{
-    return component_->IterCountHint();
-}
-
-void CyclomatWidget::setIterCountHint(const QString& hint)
-{
-    component_->SetIterCountHint(hint);
-}
-
-QSize CyclomatWidget::sizeHint() const
-{
-    const int panel = iterVisible() ? iterHeight() + 1 : 0;
-    return buttonSize_ + QSize(0, panel);
-}
-
-void CyclomatWidget::startLoop()
-{
-    component_->StartLoop();
-}
-
-void CyclomatWidget::stopLoop()
-{
-    component_->StopLoop();
-}
-
-void CyclomatWidget::resumeLoop()
-{
-    component_->ResumeLoop();
-}
-
-void CyclomatWidget::resetCount()
-{
-    component_->ResetCount();
-}
-
-CyclomatWidget::Properties CyclomatWidget::CurrentProperties() const
-{
-    return {interval(), loopLimit(),    iterVisible(),   iterHeight(),
-            caption(),  iterShowHint(), iterStartHint(), iterCountHint()};
-}
-
-void CyclomatWidget::ReportChanges()
-{
-    if (iterVisible() != reported_.iterVisible || iterHeight() != reported_.iterHeight)
-        updateGeometry();
+    Q_Q(CyclomatWidget);
+    if (q->iterVisible() != reported_.iterVisible || q->iterHeight() != reported_.iterHeight)
+        q->updateGeometry();
     // Each value is read afresh, as a slot may have changed it again; and a slot may have
     // deleted the widget.
-    const QPointer<CyclomatWidget> self(this);
+    const QPointer<CyclomatWidget> self(q);
     const auto report = [&](auto Properties::*field, auto read, auto signal) {
         if (!self)
             return;
-        const auto current = (this->*read)();
+        const auto current = (q->*read)();
         if (reported_.*field == current)
             return;
         reported_.*field = current;
-        emit(this->*signal)(current);
+        Q_EMIT(q->*signal)(current);
     };
     report(&Properties::interval, &CyclomatWidget::interval, &CyclomatWidget::intervalChanged);
     report(&Properties::loopLimit, &CyclomatWidget::loopLimit, &CyclomatWidget::loopLimitChanged);
@@ -208,6 +124,7 @@ void CyclomatWidget::ReportChanges()
            &CyclomatWidget::iterVisibleChanged);
     report(&Properties::iterHeight, &CyclomatWidget::iterHeight,
            &CyclomatWidget::iterHeightChanged);
+    report(&Properties::iterFont, &CyclomatWidget::iterFont, &CyclomatWidget::iterFontChanged);
     report(&Properties::caption, &CyclomatWidget::caption, &CyclomatWidget::captionChanged);
     report(&Properties::iterShowHint, &CyclomatWidget::iterShowHint,
            &CyclomatWidget::iterShowHintChanged);
@@ -215,6 +132,185 @@ void CyclomatWidget::ReportChanges()
            &CyclomatWidget::iterStartHintChanged);
     report(&Properties::iterCountHint, &CyclomatWidget::iterCountHint,
            &CyclomatWidget::iterCountHintChanged);
+    report(&Properties::count, &CyclomatWidget::count, &CyclomatWidget::countChanged);
+    report(&Properties::looping, &CyclomatWidget::isLooping, &CyclomatWidget::loopingChanged);
+}
+
+CyclomatWidget::CyclomatWidget(QWidget* parent)
+    : QWidget(parent), d_ptr(std::make_unique<CyclomatWidgetPrivate>(*this))
+{
+    Q_D(CyclomatWidget);
+    d->Init();
+}
+
+CyclomatWidget::~CyclomatWidget()
+{
+    Q_D(CyclomatWidget);
+    d->component_->Detach();
+    QObject::disconnect(d->component_, nullptr, this, nullptr);
+    setFocusProxy(nullptr);
+}
+
+int CyclomatWidget::interval() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->GetInterval();
+}
+
+void CyclomatWidget::setInterval(int interval)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetInterval(quint16(qBound(0, interval, 0xFFFF)));
+}
+
+int CyclomatWidget::loopLimit() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->LoopLimit();
+}
+
+void CyclomatWidget::setLoopLimit(int loopLimit)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetLoopLimit(loopLimit);
+}
+
+bool CyclomatWidget::iterVisible() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->IterVisible();
+}
+
+void CyclomatWidget::setIterVisible(bool visible)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetIterVisible(visible);
+}
+
+int CyclomatWidget::iterHeight() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->IterHeight();
+}
+
+void CyclomatWidget::setIterHeight(int height)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetIterHeight(quint16(qBound(0, height, 0xFFFF)));
+}
+
+QFont CyclomatWidget::iterFont() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->IterFont()->ToQFont();
+}
+
+void CyclomatWidget::setIterFont(const QFont& font)
+{
+    Q_D(CyclomatWidget);
+    if (font.resolve(iterFont()) == iterFont())
+        return;
+    TFont changed;
+    changed.Assign(*d->component_->IterFont());
+    CopyFont(font, changed, *this);
+    d->component_->SetIterFont(&changed);
+}
+
+QString CyclomatWidget::caption() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->Caption();
+}
+
+void CyclomatWidget::setCaption(const QString& caption)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetCaption(caption);
+}
+
+bool CyclomatWidget::iterShowHint() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->IterShowHint();
+}
+
+void CyclomatWidget::setIterShowHint(bool show)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetIterShowHint(show);
+}
+
+QString CyclomatWidget::iterStartHint() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->IterStartHint();
+}
+
+void CyclomatWidget::setIterStartHint(const QString& hint)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetIterStartHint(hint);
+}
+
+QString CyclomatWidget::iterCountHint() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->IterCountHint();
+}
+
+void CyclomatWidget::setIterCountHint(const QString& hint)
+{
+    Q_D(CyclomatWidget);
+    d->component_->SetIterCountHint(hint);
+}
+
+int CyclomatWidget::count() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->Count();
+}
+
+bool CyclomatWidget::isLooping() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->Looping();
+}
+
+QSize CyclomatWidget::sizeHint() const
+{
+    Q_D(const CyclomatWidget);
+    const int panel = iterVisible() ? iterHeight() + 1 : 0;
+    return d->buttonSize_ + QSize(0, panel);
+}
+
+void CyclomatWidget::startLoop()
+{
+    Q_D(CyclomatWidget);
+    d->component_->StartLoop();
+}
+
+void CyclomatWidget::stopLoop()
+{
+    Q_D(CyclomatWidget);
+    d->component_->StopLoop();
+}
+
+void CyclomatWidget::resumeLoop()
+{
+    Q_D(CyclomatWidget);
+    d->component_->ResumeLoop();
+}
+
+void CyclomatWidget::resetCount()
+{
+    Q_D(CyclomatWidget);
+    d->component_->ResetCount();
+}
+
+bool CyclomatWidget::showPropertyDialog()
+{
+    Q_D(CyclomatWidget);
+    return d->component_->ShowPropertyDialog();
 }
 
 } // namespace Cyclomat

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "cyclomat_export.h"
-#include "cyclomat_p.h"
+#include "cyclomatnamespace.h"
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -13,15 +14,21 @@
 
 namespace Cyclomat {
 
-class TWidgetHost;
+class CyclomatWidgetPrivate;
 
-// A TCyclomat as a Qt widget: it holds one component that fills it, for a Qt program to put in
-// any layout, with no form around it, and to connect to with signals and slots. The component
-// stays whole: its iterator panel, counter, property dialog and OnClick, OnIterEvent and
-// OnChange handlers work as they do on a form, and cyclomat() gives its whole interface.
+// A push button that clicks itself, as a Qt widget: an iterator panel across its top starts and
+// stops a loop in which a timer clicks the button every interval milliseconds, a counter at the
+// panel's left end counts the clicks, and the loop stops by itself once the count reaches
+// loopLimit. It fills its place in any layout.
 //
-// The properties are the component's own, read from it and written to it; their NOTIFY signals
-// come on every real change, made here, through cyclomat(), or in the property dialog.
+// The user drives it as well: a click on the panel starts or stops the loop, a click on the
+// counter resumes or stops it, a right-click on either opens the property dialog (interval, loop
+// limit, count), and Ctrl+right-click hides or shows the panel. While the button has the focus,
+// F5 starts or stops the loop, Shift+F5 resumes or stops it, and the context-menu key or
+// Shift+F10 opens the property dialog.
+//
+// Each property's NOTIFY signal comes on every real change, however it was made: by a setter, by
+// the loop, by the user, or in the property dialog.
 class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     Q_OBJECT
     // Milliseconds between the loop's clicks, 0 to 65535 (values beyond are clamped); 0 stops
@@ -36,6 +43,10 @@ class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     // The height of the iterator panel in pixels, 0 to 65535 (values beyond are clamped).
     // Default 17.
     Q_PROPERTY(int iterHeight READ iterHeight WRITE setIterHeight NOTIFY iterHeightChanged)
+    // The font of the iterator panel's labels, which show it in navy. Writing it changes the
+    // attributes that the font sets (family, size, bold, italic, underline, strike-out) and keeps
+    // the others. Default MS Sans Serif (shown as Liberation Sans or DejaVu Sans) at 11 pixels.
+    Q_PROPERTY(QFont iterFont READ iterFont WRITE setIterFont NOTIFY iterFontChanged)
     // The text on the button. Default empty.
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
     // Whether the panel's labels show their hints as tool tips. Default false.
@@ -47,12 +58,18 @@ class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     // The hint of the counter; at most 255 characters are kept. Default empty.
     Q_PROPERTY(
         QString iterCountHint READ iterCountHint WRITE setIterCountHint NOTIFY iterCountHintChanged)
+    // The clicks counted since the loop was last started or the count reset, as the counter
+    // shows them; after 2147483647 comes -2147483648. Read-only: startLoop() and resetCount()
+    // set it to 0, each click adds one, and the user may reset it in the property dialog.
+    // Default 0.
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Whether a loop is running, also while the property dialog holds it. Read-only:
+    // startLoop(), resumeLoop() and stopLoop() change it, and so do the user and the loop limit.
+    // Default false.
+    Q_PROPERTY(bool looping READ isLooping NOTIFY loopingChanged)
 public:
     explicit CyclomatWidget(QWidget* parent = nullptr);
     ~CyclomatWidget() override;
-
-    // The component, with its whole published interface. It belongs to the widget.
-    TCyclomat* cyclomat() const;
 
     int interval() const;
     void setInterval(int interval);
@@ -62,6 +79,8 @@ public:
     void setIterVisible(bool visible);
     int iterHeight() const;
     void setIterHeight(int height);
+    QFont iterFont() const;
+    void setIterFont(const QFont& font);
     QString caption() const;
     void setCaption(const QString& caption);
     bool iterShowHint() const;
@@ -70,12 +89,14 @@ public:
     void setIterStartHint(const QString& hint);
     QString iterCountHint() const;
     void setIterCountHint(const QString& hint);
+    int count() const;
+    bool isLooping() const;
 
     // The component's size as it is made, 90 by 51 pixels, less or more as the iterator panel
     // is hidden or given another height.
     QSize sizeHint() const override;
 
-public slots:
+public Q_SLOTS:
     // Resets the count and starts a loop; its first click comes at once.
     void startLoop();
     // Stops the loop; the count stays.
@@ -84,45 +105,41 @@ public slots:
     void resumeLoop();
     // Sets the count back to 0 and leaves the loop as it is.
     void resetCount();
+    // Opens the property dialog, modal, as a right-click on the panel does: a running loop waits
+    // while it is open, and OK applies its interval, loop limit and count. propertyDialogRequested
+    // may refuse it first. Returns whether the dialog was closed with OK.
+    bool showPropertyDialog();
 
-signals:
-    // Every click of the button, simulated by the loop or made by the user, after OnClick.
+Q_SIGNALS:
+    // Every click of the button, simulated by the loop or made by the user.
     void clicked();
-    // Every iteration event, after OnIterEvent.
+    // Every iteration event: a loop started, resumed or stopped, a simulated click about to come
+    // or processed.
     void iterEvent(Cyclomat::TIterState state);
-    // Interval or LoopLimit changed, after OnChange.
+    // interval or loopLimit changed, before their own NOTIFY signal.
     void changed();
+    // The property dialog is asked for: by the user (a right-click on the panel or the counter,
+    // the keys, an assistive technology) or by showPropertyDialog(). A slot that clears `*permit`
+    // refuses it, and then nothing else happens. `permit` is valid only while the signal is
+    // emitted: connect directly (Qt::DirectConnection, or the default connection to an object of
+    // the widget's thread), never queued.
+    void propertyDialogRequested(bool* permit);
 
     void intervalChanged(int interval);
     void loopLimitChanged(int loopLimit);
     void iterVisibleChanged(bool visible);
     void iterHeightChanged(int height);
+    void iterFontChanged(const QFont& font);
     void captionChanged(const QString& caption);
     void iterShowHintChanged(bool show);
     void iterStartHintChanged(const QString& hint);
     void iterCountHintChanged(const QString& hint);
+    void countChanged(int count);
+    void loopingChanged(bool looping);
 
 private:
-    class Component;
-    struct Properties {
-        int interval = 0;
-        int loopLimit = 0;
-        bool iterVisible = false;
-        int iterHeight = 0;
-        QString caption;
-        bool iterShowHint = false;
-        QString iterStartHint;
-        QString iterCountHint;
-    };
-
-    Properties CurrentProperties() const;
-    // Compares the component's properties with those last reported and reports each change.
-    void ReportChanges();
-
-    std::unique_ptr<TWidgetHost> host_;
-    Component* component_ = nullptr;
-    Properties reported_;
-    QSize buttonSize_;
+    Q_DECLARE_PRIVATE(CyclomatWidget)
+    const std::unique_ptr<CyclomatWidgetPrivate> d_ptr;
 };
 
 } // namespace Cyclomat

@@ -15,7 +15,7 @@ class CYCLOMAT_EXPORT TBevel : public TControl {
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Shape", "bsBox")
     Q_CLASSINFO("Default:Style", "bsLowered")
-    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::Platform::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
     Q_PROPERTY(TBevelShape Shape READ Shape WRITE SetShape)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)

@@ -59,7 +59,7 @@ class CYCLOMAT_EXPORT TControl : public TComponent {
     Q_PROPERTY(int Top READ Top WRITE SetTop)
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(Cyclomat::TCursor Cursor READ Cursor WRITE SetCursor)
+    Q_PROPERTY(Cyclomat::Platform::TCursor Cursor READ Cursor WRITE SetCursor)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(int HelpContext READ HelpContext WRITE SetHelpContext)
 public:

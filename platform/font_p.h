@@ -18,7 +18,7 @@ class CYCLOMAT_EXPORT TFont : public TPersistent {
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(QString Name READ Name WRITE SetName)
-    Q_PROPERTY(Cyclomat::TFontStyles Style READ Style WRITE SetStyle)
+    Q_PROPERTY(Cyclomat::Platform::TFontStyles Style READ Style WRITE SetStyle)
 public:
     explicit TFont(QObject* parent = nullptr) : TPersistent(parent) {}
 

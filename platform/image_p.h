@@ -39,7 +39,7 @@ class CYCLOMAT_EXPORT TImage : public TControl {
     Q_CLASSINFO("Default:Align", "alNone")
     Q_CLASSINFO("Default:Center", "False")
     Q_CLASSINFO("Default:Stretch", "False")
-    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::Platform::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(bool Center READ Center WRITE SetCenter)
     Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
     Q_PROPERTY(TPicture* Picture READ Picture WRITE SetPicture)

@@ -22,7 +22,7 @@ class CYCLOMAT_EXPORT TMemo : public TWinControl {
     Q_CLASSINFO("Default:ReadOnly", "False")
     Q_CLASSINFO("Default:ScrollBars", "ssNone")
     Q_CLASSINFO("Default:TabStop", "True")
-    Q_PROPERTY(Cyclomat::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Cyclomat::Platform::TAlign Align READ Align WRITE SetAlign)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(TFont* Font READ Font WRITE SetFont)

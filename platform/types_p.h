@@ -9,9 +9,13 @@
 #include <QObject>
 #include <cstdint>
 
-// Enumerations and small value types shared by the controls. The namespace is a meta-object
-// namespace, so that form definitions can name the enumerations' values (alTop, taRightJustify).
+// Enumerations and small value types shared by the controls.
 namespace Cyclomat {
+
+// The enumerations live in a meta-object namespace of their own, so that form definitions can
+// name their values (alTop, taRightJustify); the library's namespace has a meta-object of its
+// own, for its public enumeration.
+namespace Platform {
 Q_NAMESPACE_EXPORT(CYCLOMAT_EXPORT)
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
@@ -61,6 +65,30 @@ Q_FLAG_NS(TFontStyles)
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShiftState)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TFontStyles)
+
+} // namespace Platform
+
+// The library's code names the enumerations and their values as its own. Each is named here:
+// a using-directive would make the namespace's meta-object, staticMetaObject, ambiguous with the
+// library's own.
+using Platform::TAlign;
+using enum Platform::TAlign;
+using Platform::TAlignment;
+using enum Platform::TAlignment;
+using Platform::TCursor;
+using enum Platform::TCursor;
+using Platform::TDragMode;
+using enum Platform::TDragMode;
+using Platform::TBevelCut;
+using enum Platform::TBevelCut;
+using Platform::TMouseButton;
+using enum Platform::TMouseButton;
+using Platform::TShiftFlag;
+using Platform::TShiftState;
+using enum Platform::TShiftFlag;
+using Platform::TFontStyle;
+using Platform::TFontStyles;
+using enum Platform::TFontStyle;
 
 // Modal results, as buttons and forms report them.
 using TModalResult = qint16;

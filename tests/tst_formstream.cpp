@@ -35,7 +35,7 @@ class TSample : public TComponent {
     Q_PROPERTY(quint16 Word MEMBER word)
     Q_PROPERTY(bool Flag MEMBER flag)
     Q_PROPERTY(TColor Color MEMBER color)
-    Q_PROPERTY(Cyclomat::TAlign Align MEMBER align)
+    Q_PROPERTY(Cyclomat::Platform::TAlign Align MEMBER align)
     Q_PROPERTY(TFont* Font READ Font)
     Q_PROPERTY(TComponent* Buddy MEMBER buddy)
     Q_PROPERTY(TNotifyEvent OnChange MEMBER OnChange)

@@ -1,21 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-// A program outside the library's tree, with global classes of its own that share their names
-// with the library's, in a plain main window: a CyclomatWidget in a layout clicks itself five
-// times at Interval 1, and the program counts the clicks through the clicked() signal. It also
-// opens the component's property dialog, whose form definition the library carries. Exits 0
-// when everything came as it should.
+// A program outside the library's tree, built as strictly as many Qt projects are (no Qt
+// keywords, no implicit conversions from char strings, warnings as errors) and with global
+// classes of its own that share their names with the library's: it knows only the public header.
+// In a plain main window, a CyclomatWidget in a layout clicks itself five times at interval 1;
+// the program follows the loop through clicked(), iterEvent(), count and looping, and asks for
+// the property dialog, refusing it once and then accepting it. Exits 0 when everything came as
+// it should.
 
 #include "expect.h"
 
-#include <Cyclomat/cyclomat_p.h>
 #include <Cyclomat/cyclomatwidget.h>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,6 +36,18 @@ public:
 };
 
 namespace {
+
+// The dialog that is open now, and its button or check box with the text `text`.
+QAbstractButton* DialogButton(const QString& text)
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog)
+        return nullptr;
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
 
 // Right-clicks the iterator panel, closes the property dialog that it opens, and returns the
 // dialog's window title and the texts of its edit boxes.
@@ -57,6 +74,15 @@ QStringList OpenPropertyDialog(Cyclomat::CyclomatWidget& widget)
     return seen;
 }
 
+// The first argument of each signal that `spy` recorded.
+template <typename T> QList<T> Arguments(const QSignalSpy& spy)
+{
+    QList<T> values;
+    for (const QList<QVariant>& arguments : spy)
+        values << qvariant_cast<T>(arguments.at(0));
+    return values;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -81,28 +107,83 @@ int main(int argc, char* argv[])
         ++form.clicks;
         counter->setText(QString::number(form.clicks));
     });
-    widget->cyclomat()->OnClick = [&](Cyclomat::TObject*) { ++button.clicks; };
+    QObject::connect(widget, &Cyclomat::CyclomatWidget::countChanged, &app,
+                     [&](int count) { button.clicks = count; });
     QObject::connect(widget, &Cyclomat::CyclomatWidget::iterEvent, &app,
                      [](Cyclomat::TIterState state) {
                          if (state == Cyclomat::isLoopStop)
                              QCoreApplication::quit();
                      });
+    QSignalSpy events(widget, &Cyclomat::CyclomatWidget::iterEvent);
+    QSignalSpy counts(widget, &Cyclomat::CyclomatWidget::countChanged);
+    QSignalSpy looping(widget, &Cyclomat::CyclomatWidget::loopingChanged);
     window.show();
     QCoreApplication::processEvents();
-    Expect(widget->size().width() > 0 && widget->cyclomat()->Width() == widget->width(),
-           "the component fills the widget");
+    const auto* face = widget->findChild<QPushButton*>();
+    Expect(face && face->width() == widget->width(), "the button fills the widget's width");
 
     const QStringList dialog = OpenPropertyDialog(*widget);
-    Expect(dialog == QStringList({"Cyclomat properties", "1", "5"}),
+    Expect(dialog == QStringList({QStringLiteral("Cyclomat properties"), QStringLiteral("1"),
+                                  QStringLiteral("5")}),
            "the property dialog shows the interval and the limit");
 
+    Expect(widget->property("count") == 0 && widget->property("looping") == false,
+           "count and looping start at 0 and false");
     QTimer::singleShot(0, widget, &Cyclomat::CyclomatWidget::startLoop);
     // The loop stops by itself at its limit; one that does not fails here instead of hanging.
     QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(2); });
     Expect(app.exec() == 0, "the loop stops");
     Expect(form.clicks == 5, "five clicks through clicked()");
-    Expect(button.clicks == 5, "five clicks through OnClick");
-    Expect(counter->text() == "5", "the label counts five");
+    Expect(counter->text() == QLatin1String("5"), "the label counts five");
+    Expect(widget->property("count") == 5 && button.clicks == 5, "count reads five");
+    Expect(Arguments<int>(counts) == QList<int>({1, 2, 3, 4, 5}),
+           "countChanged reports every click");
+    Expect(widget->property("looping") == false, "looping reads false after the stop");
+    Expect(Arguments<bool>(looping) == QList<bool>({true, false}),
+           "loopingChanged reports start and stop");
+    const QList<Cyclomat::TIterState> states = Arguments<Cyclomat::TIterState>(events);
+    const QList<Cyclomat::TIterState> step = {Cyclomat::isBeforeClick, Cyclomat::isAfterClick};
+    Expect(states == QList<Cyclomat::TIterState>({Cyclomat::isLoopStart}) + step + step + step +
+                         step +
+                         QList<Cyclomat::TIterState>({Cyclomat::isBeforeClick, Cyclomat::isLoopStop,
+                                                      Cyclomat::isAfterClick}),
+           "iterEvent reports the start, five steps and the stop inside the last");
+
+    // Refused: no dialog opens.
+    bool refuse = true;
+    int requests = 0;
+    QObject::connect(
+        widget, &Cyclomat::CyclomatWidget::propertyDialogRequested, &app,
+        [&](bool* permit) {
+            ++requests;
+            if (refuse)
+                *permit = false;
+        },
+        Qt::DirectConnection);
+    bool opened = false;
+    QTimer::singleShot(0, widget, [&] {
+        opened = QApplication::activeModalWidget() != nullptr;
+        if (QAbstractButton* ok = DialogButton(QStringLiteral("OK")))
+            ok->click();
+    });
+    Expect(!widget->showPropertyDialog(), "a refused dialog is not accepted");
+    QCoreApplication::processEvents();
+    Expect(requests == 1 && !opened, "a refused dialog does not open");
+
+    // Accepted: the real dialog, with Reset Count ticked and OK pressed.
+    refuse = false;
+    QTimer::singleShot(0, widget, [&] {
+        opened = QApplication::activeModalWidget() != nullptr;
+        if (QAbstractButton* reset = DialogButton(QStringLiteral("Reset Count")))
+            reset->click();
+        if (QAbstractButton* ok = DialogButton(QStringLiteral("OK")))
+            ok->click();
+    });
+    Expect(widget->showPropertyDialog(), "the dialog closed with OK is accepted");
+    Expect(requests == 2 && opened, "the permitted dialog opens");
+    Expect(widget->count() == 0 && counts.last().at(0) == 0,
+           "the dialog's Reset Count sets the count to 0, and countChanged says so");
+
     Expect(*noError.what == '\0', "the program's own Exception is its own");
     return failures == 0 ? 0 : 1;
 }

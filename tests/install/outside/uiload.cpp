@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFont>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -68,6 +70,15 @@ int main(int argc, char* argv[])
     Expect(widget->property("loopLimit") == 3, "loopLimit comes from the form");
     const auto* button = widget->findChild<QPushButton*>();
     Expect(button && button->text() == "Step", "the button shows the caption of the form");
+    // Designer's property editor offers each designable, writable property of the meta-object.
+    const QMetaObject* meta = widget->metaObject();
+    const QMetaProperty iterFont = meta->property(meta->indexOfProperty("iterFont"));
+    Expect(iterFont.isDesignable() && iterFont.isWritable() &&
+               iterFont.metaType() == QMetaType::fromType<QFont>(),
+           "Designer can edit iterFont");
+    const QFont font = widget->property("iterFont").value<QFont>();
+    Expect(font.family() == "DejaVu Sans" && font.bold(), "iterFont comes from the form");
+    Expect(font.pixelSize() == 11, "iterFont keeps the size that the form does not set");
 
     // The component runs with them: three clicks, one every millisecond, then it stops.
     form->show();
