@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+namespace Cyclomat {
+
+// A plot of one quantity against the click number, drawn in the palette's colours: the values as
+// a line, or, where more clicks than pixels share a column, as the band from their least to their
+// greatest value; the range of the values and of the clicks at its edges. It takes the keyboard
+// focus, so that a screen reader reaches it as a chart named by its title, and reads its
+// description.
+class ClickPlot : public QWidget {
+    Q_OBJECT
+public:
+    // `format` writes a value with its unit.
+    ClickPlot(const QString& title, std::function<QString(double)> format, QWidget* parent);
+
+    // The points: click numbers, ascending, and their values.
+    void SetPoints(std::vector<double> clicks, std::vector<double> values);
+    const std::vector<double>& Values() const { return values_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect PlotArea() const;
+
+    QString title_;
+    std::function<QString(double)> format_;
+    std::vector<double> clicks_;
+    std::vector<double> values_;
+};
+
+} // namespace Cyclomat
