@@ -94,10 +94,8 @@ void ClickMeter::LoopStarted()
 
 void ClickMeter::LoopResumed()
 {
-    if (endPending_) {
-        // Stopped and resumed by one handler: the series goes on.
-        endPending_ = false;
-    }
+    // Stopped and resumed by one handler: the series goes on.
+    endPending_ = false;
     Begin(false);
 }
 
@@ -121,7 +119,7 @@ void ClickMeter::LoopStopped()
     if (!inLoop_)
         return;
     inLoop_ = false;
-    Count(false);
+    // The click whose handler stopped the loop is still to be recorded, objects and all.
     if (measuring_ > 0)
         endPending_ = true;
     else
@@ -131,6 +129,7 @@ void ClickMeter::LoopStopped()
 void ClickMeter::EndSeries()
 {
     endPending_ = false;
+    Count(inLoop_ && recording_);
     const ClickSummary summary = Summary();
     if (ClickReport* report = ClickReport::Process())
         report->Write();

@@ -46,12 +46,12 @@ void ClickPlot::SetPoints(std::vector<double> clicks, std::vector<double> values
 
 QSize ClickPlot::sizeHint() const
 {
-    return QSize(52, 9) * fontMetrics().height();
+    return QSize(30, 6) * fontMetrics().height();
 }
 
 QSize ClickPlot::minimumSizeHint() const
 {
-    return QSize(24, 5) * fontMetrics().height();
+    return QSize(16, 4) * fontMetrics().height();
 }
 
 QRect ClickPlot::PlotArea() const

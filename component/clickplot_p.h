@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -15,7 +17,7 @@ namespace Cyclomat {
 // greatest value; the range of the values and of the clicks at its edges. It takes the keyboard
 // focus, so that a screen reader reaches it as a chart named by its title, and reads its
 // description.
-class ClickPlot : public QWidget {
+class CYCLOMAT_EXPORT ClickPlot : public QWidget {
     Q_OBJECT
 public:
     // `format` writes a value with its unit.

@@ -6,10 +6,11 @@
 #include "clickplot_p.h"
 #include "clickstatisticswindow_p.h"
 
-#include <QDialogButtonBox>
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -81,13 +82,21 @@ ClickStatisticsWindow* ClickStatisticsWindow::Show(ClickMeter& meter, QWidget& n
         window->shownOnce_ = true;
         window->adjustSize();
         if (const QScreen* screen = near.screen()) {
-            const QRect free = screen->availableGeometry();
-            window->move(free.right() + 1 - window->width() - 16,
-                         free.bottom() + 1 - window->height() - 48);
+            // Beside those of other components that are open, to the left, while there is room.
+            const QRect free = screen->availableGeometry().adjusted(16, 16, -16, -48);
+            QPoint place(free.right() + 1 - window->width(), free.bottom() + 1 - window->height());
+            for (const QWidget* other : QApplication::topLevelWidgets())
+                if (other != window && other->isVisible() &&
+                    qobject_cast<const ClickStatisticsWindow*>(other))
+                    place.rx() = std::max(free.left(),
+                                          std::min(place.x(), other->x() - 16 - window->width()));
+            window->move(place);
         }
     }
+    const bool back = window->isVisible();
     window->show();
-    window->raise();
+    if (back)
+        window->raise();
     if (activate)
         window->activateWindow();
     return window;
@@ -111,15 +120,18 @@ ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
     verdict_->setFont(emphasis);
     layout->addWidget(verdict_);
 
-    auto* form = new QFormLayout;
-    clicks_ = AddValue(*form, QStringLiteral("Clicks"));
-    failures_ = AddValue(*form, QStringLiteral("Failures"));
-    median_ = AddValue(*form, QStringLiteral("Median duration"));
-    p99_ = AddValue(*form, QStringLiteral("99th percentile"));
-    heap_ = AddValue(*form, QStringLiteral("Heap per click"));
-    objects_ = AddValue(*form, QStringLiteral("Objects per click"));
-    trend_ = AddValue(*form, QStringLiteral("Duration trend"));
-    layout->addLayout(form);
+    // The summary in two columns of names and values, read across.
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    clicks_ = AddValue(*grid, QStringLiteral("Clicks"));
+    failures_ = AddValue(*grid, QStringLiteral("Failures"));
+    median_ = AddValue(*grid, QStringLiteral("Median duration"));
+    p99_ = AddValue(*grid, QStringLiteral("99th percentile"));
+    heap_ = AddValue(*grid, QStringLiteral("Heap per click"));
+    objects_ = AddValue(*grid, QStringLiteral("Objects per click"));
+    trend_ = AddValue(*grid, QStringLiteral("Duration trend"));
+    layout->addLayout(grid);
 
     durationPlot_ = new ClickPlot(QStringLiteral("Click duration"), Duration, this);
     heapPlot_ = new ClickPlot(QStringLiteral("Heap in use"), Bytes, this);
@@ -127,32 +139,34 @@ ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
     for (ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_})
         layout->addWidget(plot, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* csv =
-        buttons->addButton(QStringLiteral("Save as &CSV…"), QDialogButtonBox::ActionRole);
-    QPushButton* json =
-        buttons->addButton(QStringLiteral("Save as &JSON…"), QDialogButtonBox::ActionRole);
-    csv->setObjectName(QStringLiteral("SaveCsv"));
-    json->setObjectName(QStringLiteral("SaveJson"));
-    for (QPushButton* button : {csv, json})
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto addButton = [&](const QString& text, const char* name, auto action) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
-    connect(csv, &QPushButton::clicked, this, [this] { SaveAs(false); });
-    connect(json, &QPushButton::clicked, this, [this] { SaveAs(true); });
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+        connect(button, &QPushButton::clicked, this, action);
+        buttons->addWidget(button);
+    };
+    addButton(QStringLiteral("Save as &CSV…"), "SaveCsv", [this] { SaveAs(false); });
+    addButton(QStringLiteral("Save as &JSON…"), "SaveJson", [this] { SaveAs(true); });
+    addButton(QStringLiteral("&Close"), "Close", &QDialog::reject);
+    layout->addLayout(buttons);
 
     refresh_ = new QTimer(this);
     refresh_->setInterval(kRefreshMs);
     connect(refresh_, &QTimer::timeout, this, &ClickStatisticsWindow::Refresh);
 }
 
-QLabel* ClickStatisticsWindow::AddValue(QFormLayout& form, const QString& name)
+QLabel* ClickStatisticsWindow::AddValue(QGridLayout& grid, const QString& name)
 {
     auto* label = new QLabel(this);
     label->setObjectName(name);
     auto* caption = new QLabel(name + QLatin1Char(':'), this);
     caption->setBuddy(label);
-    form.addRow(caption, label);
+    const int place = grid.count() / 2;
+    grid.addWidget(caption, place / 2, place % 2 * 2);
+    grid.addWidget(label, place / 2, place % 2 * 2 + 1);
     return label;
 }
 

@@ -9,7 +9,7 @@
 #include <QDialog>
 #include <QString>
 
-class QFormLayout;
+class QGridLayout;
 class QLabel;
 class QTimer;
 
@@ -51,7 +51,7 @@ protected:
 private:
     void SaveAs(bool json);
     QString Title() const;
-    QLabel* AddValue(QFormLayout& form, const QString& name);
+    QLabel* AddValue(QGridLayout& grid, const QString& name);
     void ShowValue(QLabel& label, const QString& value);
 
     ClickMeter& meter_;

@@ -17,8 +17,8 @@ void PopUpCyclomatMenu(QWidget& button, QPoint at, CyclomatMenuActions actions)
         QObject::connect(menu->addAction(text), &QAction::triggered, &button, std::move(action),
                          Qt::QueuedConnection);
     };
-    add(QStringLiteral("Click &statistics..."), std::move(actions.showClickStatistics));
-    add(QStringLiteral("&Properties..."), std::move(actions.showPropertyDialog));
+    add(QStringLiteral("Click &statistics…"), std::move(actions.showClickStatistics));
+    add(QStringLiteral("&Properties…"), std::move(actions.showPropertyDialog));
     QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     menu->popup(button.mapToGlobal(at));
 }
