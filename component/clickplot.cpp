@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <algorithm>
+#include <cmath>
 
 namespace Cyclomat {
 
@@ -29,8 +30,9 @@ QAccessibleInterface* PlotAccessible(const QString& className, QObject* object)
 
 } // namespace
 
-ClickPlot::ClickPlot(const QString& title, std::function<QString(double)> format, QWidget* parent)
-    : QWidget(parent), title_(title), format_(std::move(format))
+ClickPlot::ClickPlot(const QString& title, std::function<QString(double)> format, Reach reach,
+                     QWidget* parent)
+    : QWidget(parent), title_(title), format_(std::move(format)), reach_(reach)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(title);
@@ -54,14 +56,25 @@ QSize ClickPlot::minimumSizeHint() const
     return QSize(16, 4) * fontMetrics().height();
 }
 
+std::pair<double, double> ClickPlot::Range() const
+{
+    const double low = *std::min_element(values_.begin(), values_.end());
+    if (reach_ == Reach::AllValues || values_.size() < 100)
+        return {low, *std::max_element(values_.begin(), values_.end())};
+    std::vector<double> sorted = values_;
+    const auto at = sorted.begin() + qsizetype(std::ceil(0.99 * double(sorted.size()))) - 1;
+    std::nth_element(sorted.begin(), at, sorted.end());
+    return {low, *at};
+}
+
 QRect ClickPlot::PlotArea() const
 {
     const QFontMetrics metrics = fontMetrics();
     int labels = 0;
     if (!values_.empty()) {
-        const auto [low, high] = std::minmax_element(values_.begin(), values_.end());
-        labels = std::max(metrics.horizontalAdvance(format_(*low)),
-                          metrics.horizontalAdvance(format_(*high)));
+        const auto [low, high] = Range();
+        labels = std::max(metrics.horizontalAdvance(format_(low)),
+                          metrics.horizontalAdvance(format_(high)));
     }
     const int line = metrics.height();
     return QRect(QPoint(kMargin + labels + kMargin, kMargin + line + kMargin),
@@ -92,9 +105,9 @@ void ClickPlot::paintEvent(QPaintEvent*)
         painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No clicks recorded"));
         return;
     }
-    const auto [lowest, highest] = std::minmax_element(values_.begin(), values_.end());
-    double low = *lowest;
-    double high = *highest;
+    const auto [lowest, highest] = Range();
+    double low = lowest;
+    double high = highest;
     if (high <= low) {
         low -= 1;
         high += 1;
@@ -109,8 +122,8 @@ void ClickPlot::paintEvent(QPaintEvent*)
     const int line = metrics.height();
     const QRect labels(kMargin, area.top() - line / 2, area.left() - 2 * kMargin,
                        area.height() + line);
-    painter.drawText(labels, Qt::AlignRight | Qt::AlignTop, format_(*highest));
-    painter.drawText(labels, Qt::AlignRight | Qt::AlignBottom, format_(*lowest));
+    painter.drawText(labels, Qt::AlignRight | Qt::AlignTop, format_(highest));
+    painter.drawText(labels, Qt::AlignRight | Qt::AlignBottom, format_(lowest));
     const QRect clicks(area.left(), area.bottom() + kMargin, area.width(), line);
     painter.drawText(clicks, Qt::AlignLeft, QString::number(qint64(first)));
     painter.drawText(clicks, Qt::AlignRight, QString::number(qint64(clicks_.back())));
@@ -119,7 +132,7 @@ void ClickPlot::paintEvent(QPaintEvent*)
         return area.left() + (click - first) / (last - first) * area.width();
     };
     const auto yOf = [&](double value) {
-        return area.bottom() - (value - low) / (high - low) * area.height();
+        return area.bottom() - (std::min(value, high) - low) / (high - low) * area.height();
     };
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(colors.color(QPalette::Highlight), 0));

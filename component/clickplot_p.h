@@ -20,8 +20,13 @@ namespace Cyclomat {
 class CYCLOMAT_EXPORT ClickPlot : public QWidget {
     Q_OBJECT
 public:
+    // How high the plot reaches: to the greatest value, or to the 99th percentile, so that a few
+    // slow clicks do not flatten all the others; those beyond it touch the top edge.
+    enum class Reach { AllValues, MostValues };
+
     // `format` writes a value with its unit.
-    ClickPlot(const QString& title, std::function<QString(double)> format, QWidget* parent);
+    ClickPlot(const QString& title, std::function<QString(double)> format, Reach reach,
+              QWidget* parent);
 
     // The points: click numbers, ascending, and their values.
     void SetPoints(std::vector<double> clicks, std::vector<double> values);
@@ -35,9 +40,12 @@ protected:
 
 private:
     QRect PlotArea() const;
+    // The range of the values that the plot shows.
+    std::pair<double, double> Range() const;
 
     QString title_;
     std::function<QString(double)> format_;
+    Reach reach_;
     std::vector<double> clicks_;
     std::vector<double> values_;
 };

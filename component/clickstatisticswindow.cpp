@@ -133,9 +133,12 @@ ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
     trend_ = AddValue(*grid, QStringLiteral("Duration trend"));
     layout->addLayout(grid);
 
-    durationPlot_ = new ClickPlot(QStringLiteral("Click duration"), Duration, this);
-    heapPlot_ = new ClickPlot(QStringLiteral("Heap in use"), Bytes, this);
-    objectsPlot_ = new ClickPlot(QStringLiteral("Live objects"), Count, this);
+    durationPlot_ = new ClickPlot(QStringLiteral("Click duration"), Duration,
+                                  ClickPlot::Reach::MostValues, this);
+    heapPlot_ =
+        new ClickPlot(QStringLiteral("Heap in use"), Bytes, ClickPlot::Reach::AllValues, this);
+    objectsPlot_ =
+        new ClickPlot(QStringLiteral("Live objects"), Count, ClickPlot::Reach::AllValues, this);
     for (ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_})
         layout->addWidget(plot, 1);
 

@@ -37,8 +37,7 @@ int main(int argc, char* argv[])
     QObject::connect(cyclomat, &Cyclomat::CyclomatWidget::clicked, &window, [&] {
         auto* retry = new QTimer(&window); // meant to be deleted once the save has gone through
         retry->setSingleShot(true);
-        history << QByteArray("saved at click ") + QByteArray::number(cyclomat->count()) +
-                       QByteArray(1000, ' ');
+        history << QByteArray(1000, '.');
         status->setText(QStringLiteral("Saved %1 times").arg(cyclomat->count()));
     });
     QObject::connect(cyclomat, &Cyclomat::CyclomatWidget::clickSummaryReady, status,
