@@ -3,36 +3,60 @@
 
 #include "clickexport_p.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
+#include <charconv>
 #include <cmath>
 
 namespace Cyclomat {
 
 namespace {
+
 // A slope, or null where there is none.
 QJsonValue Slope(double value)
 {
     return std::isnan(value) ? QJsonValue() : QJsonValue(value);
 }
+
+// The samples, written out by hand: a loop's 100,000 of them take a sixth of the time that a
+// document object of each would.
+QByteArray Samples(const QList<ClickRecord>& records)
+{
+    QByteArray json;
+    json.reserve(records.size() * 110 + 2);
+    const auto number = [&](qint64 value) {
+        char digits[24];
+        json.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    };
+    json += '[';
+    for (const ClickRecord& record : records) {
+        json += json.size() > 1 ? ",{\"index\":" : "{\"index\":";
+        number(record.index);
+        json += ",\"durationNs\":";
+        number(record.durationNs);
+        json += ",\"cpuNs\":";
+        number(record.cpuNs);
+        json +=
+            record.failed ? ",\"failed\":true,\"heapBytes\":" : ",\"failed\":false,\"heapBytes\":";
+        number(record.heapBytes);
+        json += ",\"objects\":";
+        if (record.objects < 0)
+            json += "null";
+        else
+            number(record.objects);
+        json += '}';
+    }
+    json += ']';
+    return json;
+}
+
 } // namespace
 
-QJsonObject ReportEntry(const QString& name, const ClickSummary& summary,
-                        const QList<ClickRecord>& records)
+QByteArray ReportEntry(const QString& name, const ClickSummary& summary,
+                       const QList<ClickRecord>& records)
 {
-    QJsonArray samples;
-    for (const ClickRecord& record : records)
-        samples.append(QJsonObject{
-            {QLatin1String("index"), record.index},
-            {QLatin1String("durationNs"), record.durationNs},
-            {QLatin1String("cpuNs"), record.cpuNs},
-            {QLatin1String("failed"), record.failed},
-            {QLatin1String("heapBytes"), record.heapBytes},
-            {QLatin1String("objects"),
-             record.objects < 0 ? QJsonValue() : QJsonValue(record.objects)},
-        });
-    return {
+    const QJsonObject head{
         {QLatin1String("name"), name},
         {QLatin1String("clicks"), summary.clicks()},
         {QLatin1String("failures"), summary.failures()},
@@ -41,18 +65,15 @@ QJsonObject ReportEntry(const QString& name, const ClickSummary& summary,
         {QLatin1String("heapBytesPerClick"), Slope(summary.heapBytesPerClick())},
         {QLatin1String("objectsPerClick"), Slope(summary.objectsPerClick())},
         {QLatin1String("verdict"), summary.verdict()},
-        {QLatin1String("samples"), samples},
     };
+    QByteArray entry = QJsonDocument(head).toJson(QJsonDocument::Compact);
+    entry.chop(1);
+    return entry + ",\"samples\":" + Samples(records) + '}';
 }
 
-QByteArray ReportJson(const QList<QJsonObject>& entries)
+QByteArray ReportJson(const QList<QByteArray>& entries)
 {
-    QJsonArray components;
-    for (const QJsonObject& entry : entries)
-        components.append(entry);
-    const QJsonObject report{{QLatin1String("version"), 1},
-                             {QLatin1String("components"), components}};
-    return QJsonDocument(report).toJson(QJsonDocument::Compact);
+    return "{\"version\":1,\"components\":[" + entries.join(',') + "]}\n";
 }
 
 QByteArray RecordsCsv(const QList<ClickRecord>& records)

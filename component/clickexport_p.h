@@ -11,17 +11,16 @@
 #include "cyclomat_export.h"
 
 #include <QByteArray>
-#include <QJsonObject>
 #include <QList>
 #include <QString>
 
 namespace Cyclomat {
 
-// One component's entry of the report.
-CYCLOMAT_EXPORT QJsonObject ReportEntry(const QString& name, const ClickSummary& summary,
-                                        const QList<ClickRecord>& records);
+// One component's entry of the report, as JSON text: an object.
+CYCLOMAT_EXPORT QByteArray ReportEntry(const QString& name, const ClickSummary& summary,
+                                       const QList<ClickRecord>& records);
 // The report of the components whose entries are `entries`.
-CYCLOMAT_EXPORT QByteArray ReportJson(const QList<QJsonObject>& entries);
+CYCLOMAT_EXPORT QByteArray ReportJson(const QList<QByteArray>& entries);
 // The records as CSV: a header line, then index, durationNs, cpuNs, failed (0 or 1), heapBytes
 // and objects (empty where they were not counted) for each click.
 CYCLOMAT_EXPORT QByteArray RecordsCsv(const QList<ClickRecord>& records);

@@ -39,10 +39,12 @@ ClickPlot::ClickPlot(const QString& title, std::function<QString(double)> format
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void ClickPlot::SetPoints(std::vector<double> clicks, std::vector<double> values)
+void ClickPlot::SetPoints(std::vector<double> clicks, std::vector<double> values,
+                          const QString& missing)
 {
     clicks_ = std::move(clicks);
     values_ = std::move(values);
+    missing_ = missing;
     update();
 }
 
@@ -102,7 +104,7 @@ void ClickPlot::paintEvent(QPaintEvent*)
     const QRect area = PlotArea();
     if (values_.empty() || area.width() < 2 || area.height() < 2) {
         painter.setPen(colors.color(QPalette::PlaceholderText));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No clicks recorded"));
+        painter.drawText(rect(), Qt::AlignCenter, missing_);
         return;
     }
     const auto [lowest, highest] = Range();

@@ -28,8 +28,10 @@ public:
     ClickPlot(const QString& title, std::function<QString(double)> format, Reach reach,
               QWidget* parent);
 
-    // The points: click numbers, ascending, and their values.
-    void SetPoints(std::vector<double> clicks, std::vector<double> values);
+    // The points: click numbers, ascending, and their values. Without any, the plot says
+    // `missing`.
+    void SetPoints(std::vector<double> clicks, std::vector<double> values,
+                   const QString& missing = QStringLiteral("No clicks recorded"));
     const std::vector<double>& Values() const { return values_; }
 
     QSize sizeHint() const override;
@@ -48,6 +50,7 @@ private:
     Reach reach_;
     std::vector<double> clicks_;
     std::vector<double> values_;
+    QString missing_ = QStringLiteral("No clicks recorded");
 };
 
 } // namespace Cyclomat

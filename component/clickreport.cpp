@@ -71,12 +71,12 @@ void ClickReport::Remove(const ClickMeter& meter)
 
 QByteArray ClickReport::Contents() const
 {
-    QList<QJsonObject> entries;
+    QList<QByteArray> entries;
     for (const auto& component : components_) {
         if (const auto* live = std::get_if<const ClickMeter*>(&component))
             entries.append(ReportEntry((*live)->Name(), (*live)->Summary(), (*live)->Records()));
         else
-            entries.append(std::get<QJsonObject>(component));
+            entries.append(std::get<QByteArray>(component));
     }
     return ReportJson(entries);
 }

@@ -5,7 +5,7 @@
 
 #include "cyclomat_export.h"
 
-#include <QJsonObject>
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <variant>
@@ -52,7 +52,7 @@ private:
 
     QString path_;
     // A live meter, or the entry of one that has gone.
-    QList<std::variant<const ClickMeter*, QJsonObject>> components_;
+    QList<std::variant<const ClickMeter*, QByteArray>> components_;
     bool changed_ = false;
     bool warned_ = false;
 };

@@ -268,7 +268,9 @@ void ClickStatisticsWindow::Refresh()
                   .arg(Count(objectCounts.front()), Count(objectCounts.back()), span));
     durationPlot_->SetPoints(clicks, std::move(durations));
     heapPlot_->SetPoints(std::move(clicks), std::move(heapBytes));
-    objectsPlot_->SetPoints(std::move(objectClicks), std::move(objectCounts));
+    objectsPlot_->SetPoints(std::move(objectClicks), std::move(objectCounts),
+                            counted ? QStringLiteral("No clicks recorded")
+                                    : QStringLiteral("Not counted: Qt's object hooks are missing"));
 }
 
 bool ClickStatisticsWindow::SaveCsv(const QString& path, QString* error) const

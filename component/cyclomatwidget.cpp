@@ -18,9 +18,10 @@ CyclomatWidgetComponent::CyclomatWidgetComponent(TComponent* owner, CyclomatWidg
     Meter().SetName([widget = widget_] { return widget ? widget->objectName() : QString(); });
     // Queued, so that no slot runs inside the stop or the click that made it.
     Meter().OnSeriesEnded = [widget = widget_](const ClickSummary& summary) {
-        QMetaObject::invokeMethod(
-            widget, [widget, summary] { Q_EMIT widget->clickSummaryReady(summary); },
-            Qt::QueuedConnection);
+        if (widget)
+            QMetaObject::invokeMethod(
+                widget, [widget, summary] { Q_EMIT widget->clickSummaryReady(summary); },
+                Qt::QueuedConnection);
     };
 }
 

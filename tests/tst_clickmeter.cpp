@@ -761,7 +761,9 @@ void TestClickMeter::filesSayWhatWasNotMeasured()
                                   "1,5000,2500,0,1024,\n"
                                   "2,7000,3500,1,2048,\n");
     const QJsonObject entry =
-        ReportEntry(QStringLiteral("Step"), Summarize(records, 2, 1), records);
+        QJsonDocument::fromJson(
+            ReportEntry(QStringLiteral("Step"), Summarize(records, 2, 1), records))
+            .object();
     QCOMPARE(entry.value(QLatin1String("name")).toString(), "Step");
     QVERIFY(entry.value(QLatin1String("objectsPerClick")).isNull());
     QVERIFY(entry.value(QLatin1String("samples"))

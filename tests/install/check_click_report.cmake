@@ -3,9 +3,10 @@
 
 # Runs the outside program PROGRAM with the handler HANDLER for 2,000 clicks, with
 # CYCLOMAT_REPORT naming a file in the empty directory WORK_DIR, then reads the report that the
-# library left there as the program ended: one component named after the handler, with its
-# clicks, its summary and a sample for each click, and the growth that the handler makes. The
-# directory holds the report alone: it was written whole, through a file that took its place.
+# library left there as the program ended: the component named after the handler, with its
+# clicks, its summary and a sample for each click, and the growth that the handler makes; and
+# the component whose loop was still running, which only the report written at the end holds.
+# The directory holds the report alone: it was written whole, through a file that took its place.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(report ${WORK_DIR}/report.json)
@@ -38,7 +39,11 @@ endfunction()
 
 string(JSON version GET "${json}" version)
 string(JSON components LENGTH "${json}" components)
-expect(version EQUAL 1 AND components EQUAL 1 "version 1 and one component")
+expect(version EQUAL 1 AND components EQUAL 2 "version 1 and two components (${components})")
+string(JSON running GET "${json}" components 1 name)
+string(JSON runningClicks GET "${json}" components 1 clicks)
+expect(running STREQUAL "still-running" AND NOT runningClicks LESS 5
+    "the loop that ran as the program ended is in the report (${running}, ${runningClicks})")
 entry(name name)
 entry(clicks clicks)
 entry(failures failures)

@@ -8,9 +8,10 @@
 //   leaks-heap     leaves 4 KiB of the heap behind per click;
 //   clean          shows the count in a label and leaves nothing behind;
 //   slows-down     sleeps 1 ms longer every 500 clicks.
-// With CYCLOMAT_REPORT set, the library writes its report as the loop stops and as the program
-// ends; tests/install/check_click_report.cmake reads it. Exits 0 when everything came as it
-// should.
+// Then a second widget, "still-running", starts a loop that is still running as the program
+// ends. With CYCLOMAT_REPORT set, the library writes its report as the first loop stops and as
+// the program ends, when only the second report holds the second widget;
+// tests/install/check_click_report.cmake reads it. Exits 0 when everything came as it should.
 //
 // Usage: clickcost <handler>
 
@@ -41,6 +42,9 @@ struct Block {
     char bytes[4096 - sizeof(Block*)];
 };
 Block* keptBlocks = nullptr;
+
+// The widget whose loop runs as the program ends; it is never deleted.
+Cyclomat::CyclomatWidget* stillRunning = nullptr;
 
 qint64 MedianDuration(const QList<Cyclomat::ClickRecord>& records, qsizetype first, qsizetype count)
 {
@@ -146,5 +150,17 @@ int main(int argc, char* argv[])
                                                 MedianDuration(records, 100, 100) + 2000000,
                "the last clicks take 3 ms longer than the first");
     }
+
+    stillRunning = new Cyclomat::CyclomatWidget;
+    stillRunning->setObjectName(QStringLiteral("still-running"));
+    stillRunning->setInterval(1);
+    QObject::connect(stillRunning, &Cyclomat::CyclomatWidget::countChanged, &app, [](int count) {
+        if (count == 5)
+            QCoreApplication::quit();
+    });
+    stillRunning->show();
+    QTimer::singleShot(0, stillRunning, &Cyclomat::CyclomatWidget::startLoop);
+    Expect(app.exec() == 0 && stillRunning->isLooping() && stillRunning->clickRecords().size() == 5,
+           "the second loop runs as the program ends");
     return failures == 0 ? 0 : 1;
 }
