@@ -14,7 +14,9 @@
 #include "component/clickstatisticswindow_p.h"
 #include "component/cyclomatwidget_p.h"
 #include "component/objectcounter_p.h"
+#include "demo/mainform.h"
 #include "platform/exception_p.h"
+#include "platform/image_p.h"
 #include "platform/menu_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
@@ -137,11 +139,13 @@ QJsonObject ReportComponent(const QString& path, const QString& name)
     return found;
 }
 
-ClickStatisticsWindow* StatisticsWindow()
+// The click statistics window titled `title`, or any one.
+ClickStatisticsWindow* StatisticsWindow(const QString& title = QString())
 {
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* window = qobject_cast<ClickStatisticsWindow*>(widget))
-            return window;
+            if (title.isEmpty() || window->windowTitle() == title)
+                return window;
     return nullptr;
 }
 
@@ -196,6 +200,8 @@ private slots:
     void windowIsReachableByKeyboardAndScreenReader();
     void windowFollowsThePalette();
     void windowSavesCsvAndJson();
+
+    void demoShowsWhatTheClicksCostAfterEachExample();
 
     void rightClickOnTheButtonOpensTheMenu();
     void programsMenuTakesThePlaceOfTheComponents_data();
@@ -960,6 +966,46 @@ void TestClickMeter::windowSavesCsvAndJson()
 
     QVERIFY(!window.SaveCsv(dir.filePath(QStringLiteral("none/clicks.csv")), &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestClickMeter::demoShowsWhatTheClicksCostAfterEachExample()
+{
+    const QTemporaryDir windows;
+    for (const char* name : {"one.ini", "two.ini"}) {
+        QFile file(windows.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("WINDIR", QFile::encodeName(windows.path()));
+    const auto forget = qScopeGuard([] { qunsetenv("WINDIR"); });
+    TForm1 form(nullptr);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    const auto runToTheEnd = [](TCyclomat& cyclomat) {
+        cyclomat.StartLoop();
+        while (cyclomat.findChild<TTimer*>(QStringLiteral("Timer"))->DeliverTick()) {
+        }
+    };
+
+    // The story, which ends by itself on its seventh click, and then the walk, past its last file.
+    runToTheEnd(form.Cyclomat1());
+    QVERIFY(!StatisticsWindow());
+    QTRY_VERIFY(StatisticsWindow(QStringLiteral("Cyclomat1 click statistics")));
+    ClickStatisticsWindow* story = StatisticsWindow(QStringLiteral("Cyclomat1 click statistics"));
+    QCOMPARE(story->Summary().clicks(), 7);
+    QVERIFY(story->testAttribute(Qt::WA_ShowWithoutActivating));
+    runToTheEnd(form.Cyclomat2());
+    QTRY_VERIFY(StatisticsWindow(QStringLiteral("Cyclomat2 click statistics")));
+    QCOMPARE(StatisticsWindow(QStringLiteral("Cyclomat2 click statistics"))->Summary().clicks(), 3);
+
+    // A story that ends under the user's own clicks, with no loop running, shows nothing.
+    story->close();
+    form.ButtonResetClick(nullptr);
+    auto* button = form.Cyclomat1().findChild<TButton*>(QStringLiteral("Button"));
+    for (int click = 0; click < 7; ++click)
+        QTest::mouseClick(button->Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QVERIFY(!form.ImageRabbit().Visible());
+    QCoreApplication::processEvents();
+    QVERIFY(!story->isVisible());
 }
 
 // --- The component's menu ---------------------------------------------------------------------
