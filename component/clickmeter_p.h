@@ -44,9 +44,10 @@ public:
     // The loop is about to press the button: the click that the press makes starts here.
     void Pressed();
 
-    // The measurement of one click, from the start of its accounting to the end of its handlers
-    // (Finish), or to an exception that ends them. A measurement outside a loop, or with
-    // recording off, records nothing; one whose component has gone records nothing either.
+    // The measurement of one click, from the loop's press (Pressed), or else from the start of
+    // the click's accounting, to the end of its handlers (Finish) or to an exception that ends
+    // them. A measurement outside a loop, or with recording off, records nothing; one whose
+    // component has gone records nothing either.
     class Measurement {
     public:
         Measurement(Measurement&& other) noexcept;
