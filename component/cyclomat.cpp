@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+#include "clickmeter_p.h"
+#include "clickstatisticswindow_p.h"
 #include "cyclomat_p.h"
 #include "cyclomataccessible_p.h"
 #include "cyclomatdlg_p.h"
+#include "cyclomatmenu_p.h"
 #include "platform/application_p.h"
 #include "platform/convert_p.h"
 #include "platform/edit_p.h"
@@ -124,6 +127,8 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     FTimer->OnTimer = [this](TObject*) { Iterate(); };
     FTimer->SetInterval(3000);
 
+    FMeter = std::make_unique<ClickMeter>([this] { return Name(); });
+
     SetHeight(51);
     SetWidth(90);
 
@@ -184,6 +189,7 @@ void TCyclomat::StartLoop()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
+    FMeter->LoopStarted();
     if (Notify(isLoopStart))
         BeginLooping();
 }
@@ -197,6 +203,7 @@ void TCyclomat::ResumeLoop()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
+    FMeter->LoopResumed();
     if (Notify(isLoopResume))
         BeginLooping();
 }
@@ -219,6 +226,7 @@ void TCyclomat::StopLoop()
     UpdateIterCaption();
     UpdateCountColor();
     ShowCount();
+    FMeter->LoopStopped();
     // The last thing done here: a handler may free the component.
     DoIterEvent(isLoopStop);
 }
@@ -245,8 +253,11 @@ void TCyclomat::Iterate()
         StopLoop();
         return;
     }
-    if (!Notify(isBeforeClick) || !Survives(*this, [this] { FButton->SendClick(); }) ||
-        !Notify(isAfterClick))
+    if (!Notify(isBeforeClick))
+        return;
+    // The click's record starts at the press.
+    FMeter->Pressed();
+    if (!Survives(*this, [this] { FButton->SendClick(); }) || !Notify(isAfterClick))
         return;
     // The click switched the timer on as its handler returned. A handler that ran the message
     // loop meanwhile, a message box's, had the ticks of that time dropped: the next step then
@@ -258,6 +269,7 @@ void TCyclomat::Iterate()
 void TCyclomat::InnerButtonClick()
 {
     const BusyScope busy(*this);
+    ClickMeter::Measurement measured = FMeter->Measure(*this);
     if (FLooping)
         FTimer->SetEnabled(false);
     // The count wraps from the largest value to the smallest without error.
@@ -267,6 +279,7 @@ void TCyclomat::InnerButtonClick()
     UpdateCountColor();
     if (!Survives(*this, [this] { Click(); }))
         return;
+    measured.Finish();
     // A handler may have stopped the loop: read FLooping again.
     FDisplayState = FLooping ? 1 : 0;
     UpdateCountColor();
@@ -530,7 +543,14 @@ void TCyclomat::ButtonMouseDown(TMouseButton button, TShiftState shift, int x, i
 
 void TCyclomat::ButtonMouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
-    OnMouseUp(this, button, shift, x + FButton->Left(), y + FButton->Top());
+    if (!Survives(*this,
+                  [&] { OnMouseUp(this, button, shift, x + FButton->Left(), y + FButton->Top()); }))
+        return;
+    // The component's own menu, where the program gave the button none.
+    if (button == mbRight && !FButton->PopupMenu() && !IsCtrlRightClick(button, shift))
+        PopUpCyclomatMenu(*FButton->Widget(), QPoint(x, y),
+                          {.showClickStatistics = [this] { ShowClickStatistics(); },
+                           .showPropertyDialog = [this] { ShowPropertyDialog(); }});
 }
 
 void TCyclomat::ButtonMouseMove(TShiftState shift, int x, int y)
@@ -583,6 +603,13 @@ bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
         return false;
     }
     return true;
+}
+
+// --- The click statistics ---------------------------------------------------------------------
+
+void TCyclomat::ShowClickStatistics(bool activate)
+{
+    ClickStatisticsWindow::Show(*FMeter, *Widget(), activate);
 }
 
 // --- The property dialog ----------------------------------------------------------------------

@@ -14,6 +14,8 @@
 
 namespace Cyclomat {
 
+class ClickMeter;
+
 using TIterEvent = TEvent<TObject*, TIterState>;
 using TPermitEvent = TEvent<TObject*, bool&>;
 
@@ -24,11 +26,18 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 //
 // The mouse: a click on the iterator panel starts or stops the loop, a click on the counter
 // resumes or stops it, a right-click on either opens the property dialog, and Ctrl+right-click
-// hides or shows the panel. The keyboard, while the inner button has the focus: Space and Enter
-// click it; F5 starts or stops the loop; Shift+F5 resumes or stops it; the context-menu key or
-// Shift+F10 opens the property dialog. Every key goes to OnKeyDown first and, when it types a
-// character, to OnKeyPress; a key that the handler clears does nothing more, so an application
-// that wants one of these keys for itself takes it there.
+// hides or shows the panel. A right-click on the button goes to OnMouseDown and OnMouseUp, then
+// opens the button's PopupMenu, or, where it has none, the component's own menu: the click
+// statistics and the property dialog.
+//
+// The keyboard, while the inner button has the focus: Space and Enter click it; F5 starts or
+// stops the loop; Shift+F5 resumes or stops it; the context-menu key or Shift+F10 opens the
+// property dialog. Every key goes to OnKeyDown first and, when it types a character, to
+// OnKeyPress; a key that the handler clears does nothing more, so an application that wants one
+// of these keys for itself takes it there.
+//
+// While a loop runs, the component records what each click cost (Meter()): its duration, its
+// CPU time, whether a handler raised an exception, and the heap and the live QObjects after it.
 //
 // Assistive technology sees the component as a group named by its caption. The iterator panel
 // is a button: its Press action starts or stops the loop, its ShowMenu action opens the property
@@ -89,6 +98,12 @@ public:
     // refuse it; a running loop waits while the dialog is open; OK applies the dialog's values.
     // Returns whether the dialog was closed with OK.
     bool ShowPropertyDialog();
+
+    // What each click of the loop cost: the records and their summary, and the switch that turns
+    // recording off. Shows the window of the click statistics, near the component, made the
+    // first time and brought back afterwards; `activate` gives it the keyboard focus.
+    ClickMeter& Meter() const { return *FMeter; }
+    void ShowClickStatistics(bool activate = true);
 
     // Interval: milliseconds between the loop's clicks; 0 stops the timer. Default 3000.
     // LoopLimit: the count at which the loop stops by itself. Default 1000000.
@@ -208,6 +223,7 @@ private:
     std::unique_ptr<TButton> FButton;
     std::unique_ptr<TLabel> FCountLabel;
     std::unique_ptr<TTimer> FTimer;
+    std::unique_ptr<ClickMeter> FMeter;
 };
 
 } // namespace Cyclomat

@@ -3,6 +3,7 @@
 
 #include "cyclomatwidget.h"
 
+#include "clickmeter_p.h"
 #include "cyclomatwidget_p.h"
 #include "platform/widgethost_p.h"
 
@@ -13,6 +14,22 @@ namespace Cyclomat {
 CyclomatWidgetComponent::CyclomatWidgetComponent(TComponent* owner, CyclomatWidget& widget)
     : TCyclomat(owner), widget_(&widget)
 {
+    // The report names the component by the widget.
+    Meter().SetName([widget = widget_] { return widget ? widget->objectName() : QString(); });
+    // Queued, so that no slot runs inside the stop or the click that made it.
+    Meter().OnSeriesEnded = [widget = widget_](const ClickSummary& summary) {
+        if (widget)
+            QMetaObject::invokeMethod(
+                widget, [widget, summary] { Q_EMIT widget->clickSummaryReady(summary); },
+                Qt::QueuedConnection);
+    };
+}
+
+void CyclomatWidgetComponent::Detach()
+{
+    Meter().SetName([name = widget_ ? widget_->objectName() : QString()] { return name; });
+    Meter().OnSeriesEnded = nullptr;
+    widget_ = nullptr;
 }
 
 void CyclomatWidgetComponent::Click()
@@ -311,6 +328,39 @@ bool CyclomatWidget::showPropertyDialog()
 {
     Q_D(CyclomatWidget);
     return d->component_->ShowPropertyDialog();
+}
+
+bool CyclomatWidget::isRecording() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->Meter().Recording();
+}
+
+void CyclomatWidget::setRecording(bool recording)
+{
+    Q_D(CyclomatWidget);
+    if (recording == isRecording())
+        return;
+    d->component_->Meter().SetRecording(recording);
+    Q_EMIT recordingChanged(recording);
+}
+
+QList<ClickRecord> CyclomatWidget::clickRecords() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->Meter().Records();
+}
+
+ClickSummary CyclomatWidget::clickSummary() const
+{
+    Q_D(const CyclomatWidget);
+    return d->component_->Meter().Summary();
+}
+
+void CyclomatWidget::showClickStatistics()
+{
+    Q_D(CyclomatWidget);
+    d->component_->ShowClickStatistics();
 }
 
 } // namespace Cyclomat

@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "clickstatistics.h"
 #include "cyclomat_export.h"
 #include "cyclomatnamespace.h"
 
 #include <QFont>
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -26,6 +28,13 @@ class CyclomatWidgetPrivate;
 // limit, count), and Ctrl+right-click hides or shows the panel. While the button has the focus,
 // F5 starts or stops the loop, Shift+F5 resumes or stops it, and the context-menu key or
 // Shift+F10 opens the property dialog.
+//
+// What each click of a loop cost is recorded as it runs (see recording), and summed up when the
+// loop stops: clickSummary() answers "does the action leak or slow down?", and
+// showClickStatistics() shows it in a window, as does the menu that a right-click on the button
+// opens. With the environment variable CYCLOMAT_REPORT set to a file's path, the program writes
+// the records and the summaries of all its components there as JSON, whenever a loop stops and
+// when it ends.
 //
 // Each property's NOTIFY signal comes on every real change, however it was made: by a setter, by
 // the loop, by the user, or in the property dialog.
@@ -67,6 +76,12 @@ class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     // startLoop(), resumeLoop() and stopLoop() change it, and so do the user and the loop limit.
     // Default false.
     Q_PROPERTY(bool looping READ isLooping NOTIFY loopingChanged)
+    // Whether each click of a loop is recorded: its duration from the press to the end of the
+    // click handlers, the CPU time it took, whether a handler raised an exception, and the heap
+    // in use and the live QObjects after it. The last 100,000 clicks of a loop are kept; a loop's
+    // start begins anew, a resume goes on. Switched while a loop runs, it takes effect with the
+    // next click. Default true.
+    Q_PROPERTY(bool recording READ isRecording WRITE setRecording NOTIFY recordingChanged)
 public:
     explicit CyclomatWidget(QWidget* parent = nullptr);
     ~CyclomatWidget() override;
@@ -91,6 +106,12 @@ public:
     void setIterCountHint(const QString& hint);
     int count() const;
     bool isLooping() const;
+    bool isRecording() const;
+    void setRecording(bool recording);
+
+    // The records of the running or the last loop, oldest first, and their summary.
+    QList<Cyclomat::ClickRecord> clickRecords() const;
+    Cyclomat::ClickSummary clickSummary() const;
 
     // The component's size as it is made, 90 by 51 pixels, less or more as the iterator panel
     // is hidden or given another height.
@@ -109,6 +130,11 @@ public Q_SLOTS:
     // while it is open, and OK applies its interval, loop limit and count. propertyDialogRequested
     // may refuse it first. Returns whether the dialog was closed with OK.
     bool showPropertyDialog();
+    // Shows the window of the click statistics: the verdict and the summary of the running or
+    // the last loop, and plots of its clicks' duration, heap and live objects, kept up to date
+    // while the loop runs. It is made the first time, in a corner of the screen, and brought
+    // back and given the focus afterwards; Escape closes it.
+    void showClickStatistics();
 
 Q_SIGNALS:
     // Every click of the button, simulated by the loop or made by the user.
@@ -124,6 +150,9 @@ Q_SIGNALS:
     // emitted: connect directly (Qt::DirectConnection, or the default connection to an object of
     // the widget's thread), never queued.
     void propertyDialogRequested(bool* permit);
+    // A loop has stopped, and `summary` sums up its clicks. It comes from the event loop once
+    // the stop and the click that made it are over.
+    void clickSummaryReady(const Cyclomat::ClickSummary& summary);
 
     void intervalChanged(int interval);
     void loopLimitChanged(int loopLimit);
@@ -136,6 +165,7 @@ Q_SIGNALS:
     void iterCountHintChanged(const QString& hint);
     void countChanged(int count);
     void loopingChanged(bool looping);
+    void recordingChanged(bool recording);
 
 private:
     Q_DECLARE_PRIVATE(CyclomatWidget)

@@ -25,8 +25,8 @@ class CyclomatWidgetComponent : public TCyclomat {
 public:
     CyclomatWidgetComponent(TComponent* owner, CyclomatWidget& widget);
 
-    // The widget is going: no more signals.
-    void Detach() { widget_ = nullptr; }
+    // The widget is going: no more signals, and the report keeps the name it had.
+    void Detach();
 
 protected:
     void Click() override;

@@ -12,6 +12,8 @@
 #include "platform/memo_p.h"
 #include "platform/panel_p.h"
 
+#include <QTimer>
+
 using namespace Cyclomat;
 
 TForm1* Form1 = nullptr;
@@ -166,6 +168,11 @@ void TForm1::BitBtnAboutClick(TObject*)
     AboutBox->ShowModal();
 }
 
+void TForm1::ShowWhatTheClicksCost(TCyclomat& cyclomat)
+{
+    QTimer::singleShot(0, &cyclomat, [&cyclomat] { cyclomat.ShowClickStatistics(false); });
+}
+
 // --- The story: the rabbit walks to the fox -------------------------------------------------
 
 bool TForm1::RabbitReachedFox(int foxLeft) const
@@ -191,7 +198,10 @@ void TForm1::Cyclomat1Click(TObject*)
     ImageFox().SetAlign(alClient);
     ImageFox().SendToBack();
     LabelRabbit().Hide();
+    const bool looping = Cyclomat1().Looping();
     Cyclomat1().StopLoop();
+    if (looping)
+        ShowWhatTheClicksCost(Cyclomat1());
 }
 
 void TForm1::Cyclomat1IterEvent(TObject*, TIterState iterState)
@@ -241,7 +251,10 @@ void TForm1::Cyclomat2Click(TObject*)
         Memo1().Clear();
         FindClose(FSearchRec);
         FSearchActive = false;
+        const bool looping = Cyclomat2().Looping();
         Cyclomat2().StopLoop();
+        if (looping)
+            ShowWhatTheClicksCost(Cyclomat2());
     }
 }
 

@@ -45,6 +45,10 @@ public:
     // Draws the lines from the readme's top-left corner to the tops of both components, once.
     void DrawConnectors(TColor color);
 
+    // Shows what the clicks of `cyclomat`'s loop cost, once the click that ended its example is
+    // over: its click statistics, beside the main window, which keeps the focus.
+    static void ShowWhatTheClicksCost(TCyclomat& cyclomat);
+
     bool RabbitReachedFox(int foxLeft) const;
     void ResetStory();
     void ResetFiles();

@@ -217,9 +217,10 @@ hardening=$(lintian --display-info --tags \
 
 # --- The public headers --------------------------------------------------------------------
 
-# Programs outside the tree see the widget, its export macros and its namespace's declarations,
-# and none of the layer beneath.
+# Programs outside the tree see the widget, the values of its click statistics, its export macros
+# and its namespace's declarations, and none of the layer beneath.
 files libcyclomat-dev | grep '^/usr/include/' >"$work/headers"
-printf '/usr/include/Cyclomat/%s\n' cyclomat_export.h cyclomatnamespace.h cyclomatwidget.h |
+printf '/usr/include/Cyclomat/%s\n' clickstatistics.h cyclomat_export.h cyclomatnamespace.h \
+    cyclomatwidget.h |
     diff -u - "$work/headers" || fail "libcyclomat-dev does not hold exactly the public headers"
 echo "PASS"

@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#include "clickmeter_p.h"
+#include "clickreport_p.h"
+#include "clickstatistics_p.h"
+#include "objectcounter_p.h"
+
+#include <QWidget>
+#include <ctime>
+#include <exception>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define CYCLOMAT_SANITIZED_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CYCLOMAT_SANITIZED_HEAP 1
+#endif
+#endif
+#ifdef CYCLOMAT_SANITIZED_HEAP
+#include <sanitizer/allocator_interface.h>
+#endif
+
+namespace Cyclomat {
+
+namespace {
+qint64 Nanoseconds(const timespec& time)
+{
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+} // namespace
+
+qint64 ClickMeter::NowNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return Nanoseconds(now);
+}
+
+qint64 ClickMeter::ThreadCpuNs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return Nanoseconds(used);
+}
+
+qint64 ClickMeter::HeapInUse()
+{
+#ifdef CYCLOMAT_SANITIZED_HEAP
+    // A sanitizer's allocator takes the place of glibc's, whose arenas then stand still.
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    // The chunks in use in the arenas, and those mapped apart.
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+#endif
+}
+
+ClickMeter::ClickMeter(std::function<QString()> name) : name_(std::move(name))
+{
+    if (ClickReport* report = ClickReport::Process())
+        report->Add(*this);
+}
+
+ClickMeter::~ClickMeter()
+{
+    delete window_.data();
+    // The component goes: its loop, if one runs, ends here, also from inside a click handler.
+    OnSeriesEnded = nullptr;
+    measuring_ = 0;
+    LoopStopped();
+    if (endPending_)
+        EndSeries();
+    if (ClickReport* report = ClickReport::Process())
+        report->Remove(*this);
+}
+
+void ClickMeter::SetRecording(bool recording)
+{
+    if (recording == recording_)
+        return;
+    recording_ = recording;
+    Count(inLoop_ && recording_);
+}
+
+void ClickMeter::LoopStarted()
+{
+    // A start from the handler of a click that stopped the loop: that series ends first.
+    if (endPending_)
+        EndSeries();
+    Begin(true);
+}
+
+void ClickMeter::LoopResumed()
+{
+    // Stopped and resumed by one handler: the series goes on.
+    endPending_ = false;
+    Begin(false);
+}
+
+void ClickMeter::Begin(bool newSeries)
+{
+    if (newSeries) {
+        ++series_;
+        ring_.Clear();
+        clicks_ = 0;
+        failures_ = 0;
+        ++revision_;
+    }
+    inLoop_ = true;
+    if (recording_)
+        ring_.Prepare();
+    Count(recording_);
+}
+
+void ClickMeter::LoopStopped()
+{
+    if (!inLoop_)
+        return;
+    inLoop_ = false;
+    // The click whose handler stopped the loop is still to be recorded, objects and all.
+    if (measuring_ > 0)
+        endPending_ = true;
+    else
+        EndSeries();
+}
+
+void ClickMeter::EndSeries()
+{
+    endPending_ = false;
+    Count(inLoop_ && recording_);
+    const ClickSummary summary = Summary();
+    if (ClickReport* report = ClickReport::Process())
+        report->Write();
+    if (OnSeriesEnded)
+        OnSeriesEnded(summary);
+}
+
+// Objects are counted while this meter's loop records.
+void ClickMeter::Count(bool counting)
+{
+    if (counting == countingObjects_)
+        return;
+    countingObjects_ = counting;
+    if (counting)
+        objectsCounted_ = ObjectCounter::Process().Acquire();
+    else
+        ObjectCounter::Process().Release();
+}
+
+void ClickMeter::Pressed()
+{
+    if (!inLoop_ || !recording_)
+        return;
+    pressMark_.emplace();
+    pressCpuNs_ = ThreadCpuNs();
+    pressNs_ = NowNs();
+}
+
+ClickMeter::Measurement ClickMeter::Measure(const QObject& owner)
+{
+    return Measurement(inLoop_ && recording_ ? this : nullptr, owner);
+}
+
+void ClickMeter::Record(const Measurement& measurement, bool failed)
+{
+    const qint64 endNs = NowNs();
+    const qint64 endCpuNs = ThreadCpuNs();
+    const qint64 heap = HeapInUse();
+    const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
+    ++clicks_;
+    if (failed)
+        ++failures_;
+    ring_.Push({clicks_, endNs - measurement.startNs_, endCpuNs - measurement.startCpuNs_, heap,
+                objects, failed});
+    ++revision_;
+    if (ClickReport* report = ClickReport::Process())
+        report->Changed();
+}
+
+ClickSummary ClickMeter::Summary() const
+{
+    const QList<ClickRecord> records = ring_.Records();
+    return Summarize(records, clicks_, failures_);
+}
+
+QWidget* ClickMeter::Window() const
+{
+    return window_;
+}
+
+void ClickMeter::SetWindow(QWidget* window)
+{
+    window_ = window;
+}
+
+// --- Measurement ------------------------------------------------------------------------------
+
+ClickMeter::Measurement::Measurement(ClickMeter* meter, const QObject& owner)
+    : meter_(meter), owner_(&owner), exceptions_(std::uncaught_exceptions())
+{
+    if (!meter_)
+        return;
+    ++meter_->measuring_;
+    series_ = meter_->series_;
+    // The loop's own click began at its press, if the press came in this same message.
+    if (meter_->pressMark_ && !meter_->pressMark_->LoopRan()) {
+        startNs_ = meter_->pressNs_;
+        startCpuNs_ = meter_->pressCpuNs_;
+    } else {
+        startCpuNs_ = ThreadCpuNs();
+        startNs_ = NowNs();
+    }
+    meter_->pressMark_.reset();
+}
+
+ClickMeter::Measurement::Measurement(Measurement&& other) noexcept
+    : meter_(std::exchange(other.meter_, nullptr)), owner_(std::move(other.owner_)),
+      startNs_(other.startNs_), startCpuNs_(other.startCpuNs_), exceptions_(other.exceptions_),
+      series_(other.series_)
+{
+}
+
+ClickMeter::Measurement::~Measurement()
+{
+    // An exception from a handler is passing through.
+    End(std::uncaught_exceptions() > exceptions_);
+}
+
+void ClickMeter::Measurement::Finish()
+{
+    End(false);
+}
+
+void ClickMeter::Measurement::End(bool failed)
+{
+    ClickMeter* const meter = std::exchange(meter_, nullptr);
+    // The component, and its meter with it, may have gone in a handler.
+    if (!meter || !owner_)
+        return;
+    // A handler that stopped the loop and started another ended this click's series.
+    if (series_ == meter->series_)
+        meter->Record(*this, failed);
+    if (--meter->measuring_ == 0 && meter->endPending_)
+        meter->EndSeries();
+}
+
+} // namespace Cyclomat

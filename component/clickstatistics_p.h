@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// How a loop's click records are summed up: the order statistics of the durations, the robust
+// slopes of the heap, the live objects and the duration, and the verdict that puts them in
+// words.
+
+#include "clickstatistics.h"
+#include "cyclomat_export.h"
+
+#include <QSharedData>
+#include <cmath>
+#include <span>
+
+namespace Cyclomat {
+
+class ClickSummaryData : public QSharedData {
+public:
+    qint64 clicks = 0;
+    qint64 failures = 0;
+    qint64 durationNsMedian = 0;
+    qint64 durationNsP99 = 0;
+    double heapBytesPerClick = NAN;
+    double objectsPerClick = NAN;
+    double durationTrendPerThousand = NAN;
+    QString verdict;
+
+    ClickSummary ToSummary() const { return ClickSummary(new ClickSummaryData(*this)); }
+};
+
+// What the summary of a loop counts as growth: less than this per click is flat.
+struct GrowthThresholds {
+    // One object every hundred clicks.
+    static constexpr double objectsPerClick = 0.01;
+    static constexpr double heapBytesPerClick = 16;
+    // A duration trend is a slowdown when, by the trend, the last clicks after the warm-up take
+    // at least this fraction of the median longer than the first, and at least durationNs
+    // longer: the machine's own moods move a short loop's durations by a third either way.
+    static constexpr double durationChange = 0.5;
+    static constexpr double durationNs = 10000;
+};
+
+// The clicks at the start of a loop that the slopes leave out, while caches fill: a tenth of
+// the clicks, at most 100. `clicks` counts the loop's clicks, `records` those still recorded;
+// when the oldest records have gone, the warm-up has gone with them.
+CYCLOMAT_EXPORT qsizetype WarmUpClicks(qsizetype records, qint64 clicks);
+
+// The median of the slopes of `values` over consecutive blocks of the points, at most 20 blocks:
+// a slope that shows in every block is found, and a one-off jump moves one block alone. `at` are
+// the points' places (the click numbers), ascending. NaN for fewer than two points.
+CYCLOMAT_EXPORT double MedianBlockSlope(std::span<const double> at, std::span<const double> values);
+
+// The growth per click of what `values` hold, such as the heap's bytes: the median block slope
+// of their floor, after each point the least that they come down to later. What a cache takes
+// and gives back does not raise the floor, nor does a click that takes more for a moment; what
+// is never given back does.
+CYCLOMAT_EXPORT double GrowthPerClick(std::span<const double> at, std::span<const double> values);
+
+// The Theil-Sen slope of the medians of `values` over consecutive blocks of the points, at most
+// 20 blocks of at least five points: a rise that comes in steps is a trend, and a few slow
+// clicks move no median. NaN for fewer than ten points.
+CYCLOMAT_EXPORT double BlockMedianTrend(std::span<const double> at, std::span<const double> values);
+
+// The summary of a loop's records, oldest first; `clicks` and `failures` count the loop's
+// recorded clicks, also those whose records the ring no longer holds.
+CYCLOMAT_EXPORT ClickSummary Summarize(std::span<const ClickRecord> records, qint64 clicks,
+                                       qint64 failures);
+
+// The verdict on a summary's numbers, after `measured` clicks past the warm-up.
+CYCLOMAT_EXPORT QString Verdict(const ClickSummaryData& summary, qsizetype measured);
+
+} // namespace Cyclomat

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#include "cyclomatmenu_p.h"
+
+#include <QMenu>
+
+namespace Cyclomat {
+
+void PopUpCyclomatMenu(QWidget& button, QPoint at, CyclomatMenuActions actions)
+{
+    auto* menu = new QMenu(&button);
+    menu->setObjectName(QStringLiteral("CyclomatMenu"));
+    menu->setAccessibleName(QStringLiteral("Cyclomat"));
+    const auto add = [&](const QString& text, std::function<void()> action) {
+        // Queued: the choice may open a window or a modal dialog, after the menu's own work.
+        QObject::connect(menu->addAction(text), &QAction::triggered, &button, std::move(action),
+                         Qt::QueuedConnection);
+    };
+    add(QStringLiteral("Click &statistics…"), std::move(actions.showClickStatistics));
+    add(QStringLiteral("&Properties…"), std::move(actions.showPropertyDialog));
+    QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    menu->popup(button.mapToGlobal(at));
+}
+
+} // namespace Cyclomat

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "cyclomat_export.h"
+
+#include <QtGlobal>
+
+namespace Cyclomat {
+
+// The live QObjects of the process, counted through Qt's object hooks while anyone asks for
+// them: Qt calls the hooks of its table qtHookData from every QObject's constructor and
+// destructor, on any thread. The count starts from the objects that the application reaches when
+// counting begins (the application object, its windows and all their children), plus those that
+// the last count found beyond them. A hook that another tool had installed is called on from
+// ours, and put back when the last user has gone; a tool that hooked in after us keeps calling
+// ours, which then passes every call on without counting.
+class CYCLOMAT_EXPORT ObjectCounter {
+public:
+    // The counter over Qt's own table, which the process finds by its name: where Qt exports no
+    // table, objects are not counted.
+    static ObjectCounter& Process();
+
+    // A counter over the hook table `hooks`, laid out as Qt's (its version, its size, and the
+    // object hooks at 3 and 4), or over none. Only one table at a time holds this library's hooks.
+    explicit ObjectCounter(quintptr* hooks);
+    ~ObjectCounter();
+    ObjectCounter(const ObjectCounter&) = delete;
+    ObjectCounter& operator=(const ObjectCounter&) = delete;
+
+    // One more user: counting begins with the first. Returns whether objects are counted.
+    bool Acquire();
+    // One user fewer: the last one ends the counting and puts the hooks found back.
+    void Release();
+
+    // The live QObjects now, or -1 when they are not counted.
+    qint64 Live() const;
+
+private:
+    bool Install();
+    void Uninstall();
+
+    quintptr* const hooks_;
+    int users_ = 0;
+    bool counting_ = false;
+    // The objects that the last count found beyond the application's reach.
+    qint64 beyondReach_ = 0;
+};
+
+} // namespace Cyclomat
