@@ -56,8 +56,15 @@ protected:
 private:
     friend class LabelWidget;
 
-    // The colour that an opaque label fills itself with.
-    QColor Background() const;
+    // What shows behind the text: the label's colour, or its parent's through a transparent
+    // label; a background that a style sheet gives it counts as the palette's.
+    struct Backdrop {
+        TColor color;
+        QColor painted;
+    };
+    Backdrop Behind() const;
+    // The colour of the text on `behind`: the font's, where it is legible there.
+    QColor TextColor(const Backdrop& behind) const;
     void AdjustBounds();
     // The room a text takes in the label's font: its line, and margins around it for ink that
     // reaches beyond the line.

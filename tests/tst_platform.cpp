@@ -512,7 +512,7 @@ void TestPlatform::buttonShowsTheFaceItsStateDraws()
     if (change == "caption")
         button->SetCaption(QStringLiteral("Other"));
     else if (change == "font colour")
-        button->Font()->SetColor(clRed);
+        button->Font()->SetColor(clNavy);
     else if (change == "font height")
         button->Font()->SetHeight(-16);
     else if (change == "disabled")
