@@ -117,6 +117,9 @@ public:
     void SetIterShowHint(bool value);
     quint16 IterHeight() const { return FIterHeight; }
     void SetIterHeight(quint16 value);
+    // The height the iterator panel takes: IterHeight, or what its font needs where that is
+    // more, so that no text of the panel is cut off. IterHeight keeps its value.
+    int PanelHeight() const { return qMax<int>(FIterHeight, FFontRows); }
 
     // Passed through to the inner button, all off by default but TabStop: Cancel and Default make
     // it the form's Escape and Enter button; a nonzero ModalResult closes a modal form with
@@ -155,6 +158,8 @@ protected:
     void WMSetFocus() override;
     void CMEnabledChanged() override;
     void CMTextChanged() override;
+    // Under a right-to-left layout direction the panel is mirrored: the counter at its right end.
+    bool MirrorsControls() const override;
 
 private:
     class BusyScope;
@@ -170,9 +175,12 @@ private:
     // Raises OnIterEvent; returns whether the component still exists afterwards.
     bool Notify(TIterState state);
     // The rows above the button while the iterator panel shows: the panel and the frame row.
-    int PanelRows() const { return FIterHeight + 1; }
+    int PanelRows() const { return PanelHeight() + 1; }
     void LayoutButton(int width, int height);
     void IterFontChanged();
+    // Measures what the panel's font needs; a panel that grows or shrinks with it does so
+    // upwards, as a new IterHeight makes it.
+    void FitPanelToFont();
     void UpdateHints();
 
     void IterLabelClick();
@@ -203,6 +211,7 @@ private:
     QString FIterStartHint;
     bool FIterShowHint = false;
     quint16 FIterHeight = 17;
+    int FFontRows = 0; // the rows that the panel's font needs
 
     std::unique_ptr<TLabel> FIterLabel;
     std::unique_ptr<TButton> FButton;

@@ -47,6 +47,9 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
+    // The height that `text` takes in the label's font, with the ink that reaches beyond its line.
+    int TextHeight(const QString& text) { return ExtentOf(text).size.height(); }
+
 protected:
     void CMColorChanged() override;
     void CMTextChanged() override;
