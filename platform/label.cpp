@@ -88,6 +88,12 @@ void TLabel::SetAlignment(TAlignment alignment)
     LabelOf(*this).setAlignment(horizontal | Qt::AlignTop);
 }
 
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    LabelOf(*this).setBuddy(control ? control->Widget() : nullptr);
+}
+
 void TLabel::SetAutoSize(bool autoSize)
 {
     if (autoSize == autoSize_)

@@ -47,6 +47,11 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
+    // The control that the label names for assistive technology, as its caption names it for
+    // the eye; none by default.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
     // The height that `text` takes in the label's font, with the ink that reaches beyond its line.
     int TextHeight(const QString& text) { return ExtentOf(text).size.height(); }
 
@@ -77,6 +82,7 @@ private:
     };
     TextExtent ExtentOf(const QString& text);
 
+    QPointer<TWinControl> focusControl_;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool transparent_ = false;
