@@ -133,6 +133,7 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
                                  {.name = [this] { return Caption(); },
                                   .count = [this] { return Count(); },
                                   .loopLimit = [this] { return LoopLimit(); },
+                                  .looping = [this] { return Looping(); },
                                   .pressPanel = [this] { IterLabelClick(); },
                                   .pressCounter = [this] { CountLabelClick(); },
                                   .showPropertyDialog = [this] { ShowPropertyDialog(); }},
@@ -154,6 +155,8 @@ TCyclomat::~TCyclomat()
 void TCyclomat::UpdateIterCaption()
 {
     FIterLabel->SetCaption(FLooping ? QStringLiteral("Stop ") : QStringLiteral("Start "));
+    CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(), FLooping,
+                                     FCount);
 }
 
 void TCyclomat::UpdateCountColor()
@@ -621,6 +624,8 @@ bool TCyclomat::ShowPropertyDialog()
     if (FLooping) {
         FTimer->SetEnabled(false);
         FIterLabel->SetCaption(QStringLiteral("Suspend"));
+        CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(), FLooping,
+                                         FCount);
     }
     bool accepted = false;
     {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "control_p.h"
+#include "controlaccessible_p.h"
 #include "cursors_p.h"
 #include "guard_p.h"
 #include "keys_p.h"
@@ -15,6 +16,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <optional>
 
 namespace Cyclomat {
@@ -42,6 +44,7 @@ std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button)
 TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
     : TComponent(owner), font_(std::make_unique<TFont>())
 {
+    InstallControlAccessibility();
     widget_ = makeWidget(*this);
     widget_->hide();
     font_->OnChange = [this](TObject*) { FontAttributesChanged(); };
@@ -504,6 +507,15 @@ void TWinControl::SetFocus()
 bool TWinControl::Focused() const
 {
     return Widget() && Widget()->hasFocus();
+}
+
+void TWinControl::SetFocusKey(const QString& key)
+{
+    if (!Widget())
+        return;
+    auto* shortcut = new QShortcut(QKeySequence(key), Widget());
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, this, [this] { SetFocus(); });
 }
 
 void TWinControl::ApplyBounds()

@@ -257,6 +257,9 @@ public:
 
     void SetFocus();
     bool Focused() const;
+    // A key, such as "Alt+T", that gives the control the focus from anywhere in its window while
+    // it shows: the way to a control that Tab passes by.
+    void SetFocusKey(const QString& key);
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;

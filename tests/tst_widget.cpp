@@ -124,6 +124,8 @@ private slots:
     void slotMayDeleteTheWidget();
     void focusGoesToTheButton();
     void keysTheComponentLeavesGoOnToTheWindow();
+    void returnAndEnterClickTheFocusedButton_data();
+    void returnAndEnterClickTheFocusedButton();
 
 private:
     ModalScript modals;
@@ -829,6 +831,34 @@ void TestWidget::keysTheComponentLeavesGoOnToTheWindow()
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestWidget::returnAndEnterClickTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// In a plain window, as on a form, Return and Enter click the focused button, and the keys
+// that the component leaves alone still go on.
+void TestWidget::returnAndEnterClickTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowWithWidget w;
+    QSignalSpy clicked(w.widget, &CyclomatWidget::clicked);
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.widget->setFocus();
+    QTRY_VERIFY(w.button->Focused());
+
+    QTest::keyClick(w.button->Widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(w.widget->count(), 1);
+    QVERIFY(!w.widget->isLooping());
 }
 
 QTEST_MAIN(TestWidget)
