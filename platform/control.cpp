@@ -50,6 +50,10 @@ TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
     font_->OnChange = [this](TObject*) { FontAttributesChanged(); };
     widget_->setFont(font_->ToQFont());
     TakeParentFont();
+    // Style sheets name a control's widget by the control's name.
+    QObject::connect(
+        this, &QObject::objectNameChanged, widget_,
+        [widget = widget_.data()](const QString& name) { widget->setObjectName(name); });
 }
 
 TControl::~TControl()
