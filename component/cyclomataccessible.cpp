@@ -234,6 +234,10 @@ void CyclomatAccessible::Register(QObject& component, Face face, QWidget& compon
     Install(componentWidget, new ComponentInterface(&componentWidget, link));
     Install(panel, new PanelInterface(&panel, link));
     Install(counter, new CounterInterface(&counter, link));
+    // A label with no accessible name of its own tells each new text as a new name; these two
+    // are told as above instead.
+    panel.setAccessibleName(QStringLiteral("Loop"));
+    counter.setAccessibleName(QStringLiteral("Count"));
     Announcements& told = AnnouncementsOf(counter);
     told.registered = true;
     told.looping = link.Facts().looping();
