@@ -31,8 +31,9 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // that wants one of these keys for itself takes it there.
 //
 // Assistive technology sees the component as a group named by its caption. The iterator panel
-// is a button: its Press action starts or stops the loop, its ShowMenu action opens the property
-// dialog. The counter carries the count as its value; its Press action resumes or stops the loop.
+// is a toggle button, checked while a loop runs: its Press action starts or stops the loop, its
+// ShowMenu action opens the property dialog. The counter carries the count in its name; its
+// Press action resumes or stops the loop.
 class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
