@@ -48,6 +48,9 @@ QT_QPA_PLATFORM=wayland
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export WAYLAND_DISPLAY QT_QPA_PLATFORM QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 unset DISPLAY WINDIR
+# Qt's Wayland platform leaves its protocol objects, and Mesa's driver that it loads, to the
+# program's exit: a sanitized build checks for leaks on X11 only.
+[ -z "${ASAN_OPTIONS:-}" ] || ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0
 
 # A run that went well prints nothing but the Wayland requests it was asked to write out.
 check_log() {
