@@ -120,6 +120,7 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     ShowCount();
     UpdateIterCaption();
     UpdateHints();
+    FitPanelToFont();
 
     FTimer = std::make_unique<TTimer>(this);
     FTimer->setObjectName(QStringLiteral("Timer"));
@@ -137,6 +138,7 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
                                  {.name = [this] { return Caption(); },
                                   .count = [this] { return Count(); },
                                   .loopLimit = [this] { return LoopLimit(); },
+                                  .looping = [this] { return Looping(); },
                                   .pressPanel = [this] { IterLabelClick(); },
                                   .pressCounter = [this] { CountLabelClick(); },
                                   .showPropertyDialog = [this] { ShowPropertyDialog(); }},
@@ -158,6 +160,8 @@ TCyclomat::~TCyclomat()
 void TCyclomat::UpdateIterCaption()
 {
     FIterLabel->SetCaption(FLooping ? QStringLiteral("Stop ") : QStringLiteral("Start "));
+    CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(), FLooping,
+                                     FCount);
 }
 
 void TCyclomat::UpdateCountColor()
@@ -346,7 +350,7 @@ void TCyclomat::DoBeforeDialog(bool& permit)
 void TCyclomat::WMSize(int clientWidth, int clientHeight)
 {
     if (FIterVisible) {
-        FIterLabel->SetHeight(FIterHeight);
+        FIterLabel->SetHeight(PanelHeight());
         FCountLabel->SetHeight(FIterLabel->Height() - 1);
     } else {
         FIterLabel->SetHeight(0);
@@ -410,8 +414,9 @@ void TCyclomat::SetIterHeight(quint16 value)
 {
     if (value == FIterHeight)
         return;
-    const int delta = int(FIterHeight) - int(value);
+    const int rows = PanelRows();
     FIterHeight = value;
+    const int delta = rows - PanelRows();
     if (!Loading() && FIterVisible) {
         SetTop(Top() + delta);
         SetHeight(Height() - delta);
@@ -429,8 +434,31 @@ void TCyclomat::IterFontChanged()
 {
     FIterLabel->SetFont(FIterFont.get());
     FCountLabel->SetFont(FIterFont.get());
+    FitPanelToFont();
     Repaint();
     emit PropertiesChanged();
+}
+
+void TCyclomat::FitPanelToFont()
+{
+    const int rows = PanelRows();
+    // Every text the panel shows: its captions, and the counter one row lower down.
+    FFontRows = qMax(FIterLabel->TextHeight(QStringLiteral("Start Stop Suspend")),
+                     FCountLabel->TextHeight(QStringLiteral("-0123456789")) + 1);
+    const int delta = rows - PanelRows();
+    if (delta == 0 || !FIterVisible)
+        return;
+    if (!Loading()) {
+        SetTop(Top() + delta);
+        SetHeight(Height() - delta);
+    }
+    // Laid out anew also where the component's bounds are its parent's to set.
+    WMSize(ClientWidth(), ClientHeight());
+}
+
+bool TCyclomat::MirrorsControls() const
+{
+    return Widget()->layoutDirection() == Qt::RightToLeft;
 }
 
 void TCyclomat::SetIterCountHint(const QString& value)
@@ -623,6 +651,8 @@ bool TCyclomat::ShowPropertyDialog()
     if (FLooping) {
         FTimer->SetEnabled(false);
         FIterLabel->SetCaption(QStringLiteral("Suspend"));
+        CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(), FLooping,
+                                         FCount);
     }
     bool accepted = false;
     {

@@ -40,8 +40,9 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // CPU time, whether a handler raised an exception, and the heap and the live QObjects after it.
 //
 // Assistive technology sees the component as a group named by its caption. The iterator panel
-// is a button: its Press action starts or stops the loop, its ShowMenu action opens the property
-// dialog. The counter carries the count as its value; its Press action resumes or stops the loop.
+// is a toggle button, checked while a loop runs: its Press action starts or stops the loop, its
+// ShowMenu action opens the property dialog. The counter carries the count in its name; its
+// Press action resumes or stops the loop.
 class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
@@ -132,6 +133,9 @@ public:
     void SetIterShowHint(bool value);
     quint16 IterHeight() const { return FIterHeight; }
     void SetIterHeight(quint16 value);
+    // The height the iterator panel takes: IterHeight, or what its font needs where that is
+    // more, so that no text of the panel is cut off. IterHeight keeps its value.
+    int PanelHeight() const { return qMax<int>(FIterHeight, FFontRows); }
 
     // Passed through to the inner button, all off by default but TabStop: Cancel and Default make
     // it the form's Escape and Enter button; a nonzero ModalResult closes a modal form with
@@ -170,6 +174,8 @@ protected:
     void WMSetFocus() override;
     void CMEnabledChanged() override;
     void CMTextChanged() override;
+    // Under a right-to-left layout direction the panel is mirrored: the counter at its right end.
+    bool MirrorsControls() const override;
 
 private:
     class BusyScope;
@@ -185,9 +191,12 @@ private:
     // Raises OnIterEvent; returns whether the component still exists afterwards.
     bool Notify(TIterState state);
     // The rows above the button while the iterator panel shows: the panel and the frame row.
-    int PanelRows() const { return FIterHeight + 1; }
+    int PanelRows() const { return PanelHeight() + 1; }
     void LayoutButton(int width, int height);
     void IterFontChanged();
+    // Measures what the panel's font needs; a panel that grows or shrinks with it does so
+    // upwards, as a new IterHeight makes it.
+    void FitPanelToFont();
     void UpdateHints();
 
     void IterLabelClick();
@@ -218,6 +227,7 @@ private:
     QString FIterStartHint;
     bool FIterShowHint = false;
     quint16 FIterHeight = 17;
+    int FFontRows = 0; // the rows that the panel's font needs
 
     std::unique_ptr<TLabel> FIterLabel;
     std::unique_ptr<TButton> FButton;

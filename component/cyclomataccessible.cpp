@@ -8,12 +8,40 @@
 #include <QLabel>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 namespace Cyclomat {
 
 namespace {
 
 using SharedFace = std::shared_ptr<const CyclomatAccessible::Face>;
+using std::chrono::milliseconds;
+
+milliseconds SteadyNow()
+{
+    return std::chrono::duration_cast<milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+CyclomatAccessible::Seam& TheSeam()
+{
+    static CyclomatAccessible::Seam seam;
+    return seam;
+}
+
+milliseconds Now()
+{
+    const auto& clock = TheSeam().clock;
+    return clock ? clock() : SteadyNow();
+}
+
+void Send(QAccessibleEvent& event)
+{
+    if (const auto& listener = TheSeam().listener)
+        listener(event);
+    if (QAccessible::isActive())
+        QAccessible::updateAccessibility(&event);
+}
 
 // The component's facts and actions, asked only while the component exists.
 class ComponentLink {
@@ -42,6 +70,50 @@ private:
     QPointer<QObject> component_;
     SharedFace face_;
 };
+
+// What has been told about one component, kept with its counter: whether a loop runs, the
+// panel's caption, and the count last announced and when.
+class Announcements : public QObject {
+public:
+    using QObject::QObject;
+
+    // Told anything only once the interfaces exist.
+    bool registered = false;
+    bool looping = false;
+    QString panelName;
+    QString counterDescription;
+    std::optional<qint32> count;
+    std::optional<milliseconds> countAt;
+};
+
+Announcements& AnnouncementsOf(QWidget& counter)
+{
+    for (QObject* child : counter.children())
+        if (auto* known = dynamic_cast<Announcements*>(child))
+            return *known;
+    return *new Announcements(&counter);
+}
+
+void Send(QWidget& widget, QAccessible::Event type)
+{
+    QAccessibleEvent event(&widget, type);
+    Send(event);
+}
+
+QString DescriptionOf(QWidget& counter)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&counter);
+    return iface ? iface->text(QAccessible::Description) : QString();
+}
+
+void AnnounceCount(QWidget& counter, Announcements& told, qint32 count)
+{
+    if (told.count == count)
+        return;
+    told.count = count;
+    told.countAt = Now();
+    Send(counter, QAccessible::NameChanged);
+}
 
 class ComponentInterface : public QAccessibleWidget {
 public:
@@ -73,6 +145,14 @@ public:
             return static_cast<QLabel*>(widget())->text().trimmed();
         return QAccessibleWidget::text(t);
     }
+    // A toggle: checked while a loop runs.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = link_.Alive() && link_.Facts().looping();
+        return state;
+    }
     QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }
     void doAction(const QString& name) override
     {
@@ -97,7 +177,9 @@ private:
     ComponentLink link_;
 };
 
-class CounterInterface : public QAccessibleWidget, public QAccessibleValueInterface {
+// The count is the component's to change, so the counter carries it in its name and offers no
+// value: a value would come with actions to raise and lower it.
+class CounterInterface : public QAccessibleWidget {
 public:
     CounterInterface(QWidget* widget, ComponentLink link)
         : QAccessibleWidget(widget, QAccessible::StaticText), link_(std::move(link))
@@ -105,25 +187,18 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
+        if (!link_.Alive())
+            return QAccessibleWidget::text(t);
         if (t == QAccessible::Name)
-            return QStringLiteral("Count");
-        if (t == QAccessible::Value)
-            return currentValue().toString();
+            return QStringLiteral("Count %1").arg(link_.Facts().count());
+        if (t == QAccessible::Description)
+            return link_.Facts().looping()
+                       ? QStringLiteral("A loop is running, up to %1 clicks")
+                             .arg(link_.Facts().loopLimit())
+                       : QStringLiteral("No loop is running; a loop stops at %1 clicks")
+                             .arg(link_.Facts().loopLimit());
         return QAccessibleWidget::text(t);
     }
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    // The count is the component's to change: assistive technology only reads it.
-    QVariant currentValue() const override { return link_.Alive() ? link_.Facts().count() : 0; }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return link_.Alive() ? link_.Facts().loopLimit() : 0; }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
 
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& name) override
@@ -159,17 +234,60 @@ void CyclomatAccessible::Register(QObject& component, Face face, QWidget& compon
     Install(componentWidget, new ComponentInterface(&componentWidget, link));
     Install(panel, new PanelInterface(&panel, link));
     Install(counter, new CounterInterface(&counter, link));
+    // A label with no accessible name of its own tells each new text as a new name; these two
+    // are told as above instead.
+    panel.setAccessibleName(QStringLiteral("Loop"));
+    counter.setAccessibleName(QStringLiteral("Count"));
+    Announcements& told = AnnouncementsOf(counter);
+    told.registered = true;
+    told.looping = link.Facts().looping();
+    told.panelName = static_cast<QLabel&>(panel).text();
+    told.counterDescription = DescriptionOf(counter);
+    told.count = link.Facts().count();
     button.setAccessibleDescription(
         QStringLiteral("F5 starts or stops the loop of clicks, Shift+F5 resumes it, the "
                        "context-menu key or Shift+F10 opens the property dialog"));
 }
 
+void CyclomatAccessible::PanelChanged(QWidget& panel, QWidget& counter, bool looping, qint32 count)
+{
+    Announcements& told = AnnouncementsOf(counter);
+    if (!told.registered)
+        return;
+    if (const QString name = static_cast<QLabel&>(panel).text(); name != told.panelName) {
+        told.panelName = name;
+        Send(panel, QAccessible::NameChanged);
+    }
+    const bool started = looping != told.looping;
+    told.looping = looping;
+    if (started) {
+        QAccessible::State checked;
+        checked.checked = true;
+        QAccessibleStateChangeEvent event(&panel, checked);
+        Send(event);
+    }
+    if (const QString description = DescriptionOf(counter);
+        description != told.counterDescription) {
+        told.counterDescription = description;
+        Send(counter, QAccessible::DescriptionChanged);
+    }
+    // A loop that starts or stops says its count at once.
+    if (started)
+        AnnounceCount(counter, told, count);
+}
+
 void CyclomatAccessible::CountChanged(QWidget& counter, qint32 count)
 {
-    if (!QAccessible::isActive())
+    Announcements& told = AnnouncementsOf(counter);
+    if (!told.registered ||
+        (told.looping && told.countAt && Now() - *told.countAt < kCountInterval))
         return;
-    QAccessibleValueChangeEvent event(&counter, count);
-    QAccessible::updateAccessibility(&event);
+    AnnounceCount(counter, told, count);
+}
+
+void CyclomatAccessible::SetSeam(Seam seam)
+{
+    TheSeam() = std::move(seam);
 }
 
 } // namespace Cyclomat

@@ -3,12 +3,16 @@
 
 #include "cyclomatdlg_p.h"
 #include "platform/application_p.h"
+#include "platform/bevel_p.h"
 #include "platform/bitbtn_p.h"
 #include "platform/checkbox_p.h"
 #include "platform/convert_p.h"
 #include "platform/edit_p.h"
 #include "platform/formreader_p.h"
 #include "platform/label_p.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Cyclomat {
 
@@ -21,9 +25,119 @@ const QString kDefaultLoopLimit = QStringLiteral("1000000");
 TCyclomatDlg::TCyclomatDlg(TComponent* owner) : TForm(owner)
 {
     CreateFromDefinition(QStringLiteral(":/forms/CyclomatDlg.dfm"));
-    // The labels beside the boxes say what they hold, but only to the eye.
-    EditInterval()->Widget()->setAccessibleName(QStringLiteral("Interval in milliseconds"));
-    EditLoopLimit()->Widget()->setAccessibleName(QStringLiteral("Loop limit"));
+    // Each box is named by the label before it, without the label's colon.
+    const std::pair<const char*, TWinControl*> labels[] = {{"Label1", EditInterval()},
+                                                           {"LabelLoops", EditLoopLimit()}};
+    for (const auto& [name, box] : labels) {
+        TLabel& label = *Control<TLabel>(name);
+        label.SetFocusControl(box);
+        box->Widget()->setAccessibleName(label.Caption().remove(QLatin1Char(':')).trimmed());
+    }
+    // The count is a label, read by its own text; the one before it says what it is.
+    LabelCountValue()->Widget()->setAccessibleDescription(
+        Control<TLabel>("LabelCount")->Caption().remove(QLatin1Char(':')).trimmed());
+    // A dialog for a control in a Qt program shows that program's font, as its control does.
+    if (const auto* control = qobject_cast<const TControl*>(owner);
+        control && control->Font()->FromQt())
+        Font()->AssignFont(control->Font()->ToQFont());
+    FitToText();
+}
+
+void TCyclomatDlg::CMFontChanged()
+{
+    TForm::CMFontChanged();
+    FitToText();
+}
+
+void TCyclomatDlg::CMStyleChanged()
+{
+    TForm::CMStyleChanged();
+    FitToText();
+}
+
+void TCyclomatDlg::FitToText()
+{
+    if (Loading())
+        return;
+    // The least room between two columns or rows, and between the frame and what it holds: as
+    // little as the definition keeps in its own font.
+    constexpr int kColumnGap = 3;
+    constexpr int kRowGap = 4;
+    constexpr int kFrame = 6;
+    struct Row {
+        TControl* label;
+        TControl* box;
+        TControl* side;
+    };
+    const Row rows[] = {
+        {Control<TLabel>("Label1"), EditInterval(), Control<TLabel>("Label2")},
+        {Control<TLabel>("LabelLoops"), EditLoopLimit(), CheckBox_SetDefault()},
+        {Control<TLabel>("LabelCount"), LabelCountValue(), CheckBox_ResetCount()},
+    };
+    // Each control first takes the size that its own text needs.
+    for (TCheckBox* box : {CheckBox_SetDefault(), CheckBox_ResetCount()})
+        box->FitCaption();
+    for (TEdit* edit : {EditInterval(), EditLoopLimit()})
+        edit->FitText();
+    TLabel& count = *LabelCountValue();
+    count.SetHeight(qMax(count.Height(), count.TextHeight(QStringLiteral("-0123456789"))));
+
+    const auto right = [](const TControl* c) { return c->Left() + c->Width(); };
+    const auto bottom = [](const TControl* c) { return c->Top() + c->Height(); };
+    const auto moveBy = [](TControl* c, int dx, int dy) {
+        if (dx != 0 || dy != 0)
+            c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
+    };
+    // Columns move right where the one before them reaches into them.
+    for (auto column : {&Row::box, &Row::side}) {
+        const auto before = column == &Row::box ? &Row::label : &Row::box;
+        int shift = 0;
+        for (const Row& row : rows)
+            shift = qMax(shift, right(row.*before) + kColumnGap - (row.*column)->Left());
+        for (const Row& row : rows)
+            moveBy(row.*column, shift, 0);
+    }
+    // Rows move down where the one above them reaches into them.
+    for (size_t i = 1; i < std::size(rows); ++i) {
+        const Row& above = rows[i - 1];
+        const Row& row = rows[i];
+        const int aboveBottom =
+            std::max({bottom(above.label), bottom(above.box), bottom(above.side)});
+        const int top = std::min({row.label->Top(), row.box->Top(), row.side->Top()});
+        const int shift = qMax(0, aboveBottom + kRowGap - top);
+        for (TControl* control : {row.label, row.box, row.side})
+            moveBy(control, 0, shift);
+    }
+    // The frame holds them all, and the buttons stay below it.
+    TControl& frame = *Control<TBevel>("Bevel1");
+    int contentRight = 0;
+    int contentBottom = 0;
+    for (const Row& row : rows)
+        for (const TControl* control : {row.label, row.box, row.side}) {
+            contentRight = qMax(contentRight, right(control));
+            contentBottom = qMax(contentBottom, bottom(control));
+        }
+    const int frameGrowth = qMax(0, contentBottom + kFrame - bottom(&frame));
+    frame.SetBounds(frame.Left(), frame.Top(),
+                    qMax(frame.Width(), contentRight + kFrame - frame.Left()),
+                    frame.Height() + frameGrowth);
+    // The buttons keep their glyph and caption whole, side by side.
+    int buttonsRight = 0;
+    int buttonsBottom = 0;
+    int nextLeft = 0;
+    for (TBitBtn* button : {OKBtn(), CancelBtn()}) {
+        const QSize needed = button->NeededSize();
+        const int left = qMax(button->Left(), nextLeft);
+        button->SetBounds(left, button->Top() + frameGrowth, qMax(button->Width(), needed.width()),
+                          qMax(button->Height(), needed.height()));
+        nextLeft = right(button) + kColumnGap * 3;
+        buttonsRight = qMax(buttonsRight, right(button));
+        buttonsBottom = qMax(buttonsBottom, bottom(button));
+    }
+    // The window keeps the margins around them that its definition gives.
+    const int margin = frame.Left() - kFrame;
+    SetClientWidth(std::max({ClientWidth(), right(&frame) + margin, buttonsRight + margin}));
+    SetClientHeight(qMax(ClientHeight(), buttonsBottom + margin - 1));
 }
 
 template <class T> T* TCyclomatDlg::Control(const char* name) const

@@ -7,6 +7,7 @@
 #include "cyclomatwidget_p.h"
 #include "platform/widgethost_p.h"
 
+#include <QLayout>
 #include <QPointer>
 
 namespace Cyclomat {
@@ -70,7 +71,43 @@ void CyclomatWidgetComponent::DoBeforeDialog(bool& permit)
         Q_EMIT widget->propertyDialogRequested(&permit);
 }
 
+void CyclomatWidgetComponent::CMFontChanged()
+{
+    TCyclomat::CMFontChanged();
+    if (!widget_ || CyclomatWidgetPrivate::get(widget_)->iterFontSet_)
+        return;
+    TFont followed;
+    followed.Assign(*Font());
+    followed.SetColor(IterFont()->Color());
+    SetIterFont(&followed);
+}
+
 namespace {
+
+// The widget's layout: it holds no item, and gives the widget its minimum size hint, the panel
+// above the least size of the button, as a QWidget takes it from its layout; the component's
+// host fills the widget by itself. It leaves the widget's own minimum and maximum sizes alone.
+class CyclomatWidgetLayout : public QLayout {
+public:
+    CyclomatWidgetLayout(CyclomatWidget& widget, const CyclomatWidgetPrivate& d)
+        : QLayout(&widget), d_(d)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSizeConstraint(QLayout::SetNoConstraint);
+    }
+
+    QSize minimumSize() const override { return d_.MinimumSizeHint(); }
+    QSize sizeHint() const override { return d_.SizeHint(); }
+    // The widget's size policy alone says how it grows.
+    Qt::Orientations expandingDirections() const override { return {}; }
+    void addItem(QLayoutItem* item) override { delete item; }
+    QLayoutItem* itemAt(int) const override { return nullptr; }
+    QLayoutItem* takeAt(int) override { return nullptr; }
+    int count() const override { return 0; }
+
+private:
+    const CyclomatWidgetPrivate& d_;
+};
 
 // A Qt font as the iterator panel's font holds it, from the attributes that `font` sets over
 // those of `current`. A size in points is measured in the pixels of `device`.
@@ -105,9 +142,29 @@ void CyclomatWidgetPrivate::Init()
     buttonSize_ = QSize(component_->Width(), component_->Height() - component_->IterHeight() - 1);
     component_->SetParent(host_.get());
     component_->SetAlign(alClient);
+    button_ = component_->findChild<TButton*>(QStringLiteral("Button"))->Widget();
+    // Never squashed below its hint, as a push button's row expects, and free to fill a place
+    // that its layout gives it.
+    q->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    new CyclomatWidgetLayout(*q, *this);
     q->setFocusProxy(component_->Widget());
     reported_ = CurrentProperties();
     QObject::connect(component_, &TCyclomat::PropertiesChanged, q, [this] { ReportChanges(); });
+}
+
+int CyclomatWidgetPrivate::PanelRows() const
+{
+    return component_->IterVisible() ? component_->PanelHeight() + 1 : 0;
+}
+
+QSize CyclomatWidgetPrivate::SizeHint() const
+{
+    return buttonSize_.expandedTo(button_->sizeHint()) + QSize(0, PanelRows());
+}
+
+QSize CyclomatWidgetPrivate::MinimumSizeHint() const
+{
+    return button_->minimumSizeHint() + QSize(0, PanelRows());
 }
 
 CyclomatWidgetPrivate::Properties CyclomatWidgetPrivate::CurrentProperties() const
@@ -121,7 +178,8 @@ CyclomatWidgetPrivate::Properties CyclomatWidgetPrivate::CurrentProperties() con
 void CyclomatWidgetPrivate::ReportChanges()
 {
     Q_Q(CyclomatWidget);
-    if (q->iterVisible() != reported_.iterVisible || q->iterHeight() != reported_.iterHeight)
+    if (q->iterVisible() != reported_.iterVisible || q->iterHeight() != reported_.iterHeight ||
+        q->iterFont() != reported_.iterFont || q->caption() != reported_.caption)
         q->updateGeometry();
     // Each value is read afresh, as a slot may have changed it again; and a slot may have
     // deleted the widget.
@@ -227,6 +285,7 @@ void CyclomatWidget::setIterFont(const QFont& font)
     Q_D(CyclomatWidget);
     if (font.resolve(iterFont()) == iterFont())
         return;
+    d->iterFontSet_ = true;
     TFont changed;
     changed.Assign(*d->component_->IterFont());
     CopyFont(font, changed, *this);
@@ -296,8 +355,7 @@ bool CyclomatWidget::isLooping() const
 QSize CyclomatWidget::sizeHint() const
 {
     Q_D(const CyclomatWidget);
-    const int panel = iterVisible() ? iterHeight() + 1 : 0;
-    return d->buttonSize_ + QSize(0, panel);
+    return d->SizeHint();
 }
 
 void CyclomatWidget::startLoop()

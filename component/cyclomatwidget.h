@@ -38,6 +38,12 @@ class CyclomatWidgetPrivate;
 //
 // Each property's NOTIFY signal comes on every real change, however it was made: by a setter, by
 // the loop, by the user, or in the property dialog.
+//
+// It looks and behaves as the widgets around it: it draws in its palette and style, follows
+// style sheets, and shows the font that the application or a parent widget sets (until then,
+// the component's own); the panel shows it too, unless iterFont was written. In a layout it
+// never shrinks below its size hint, as a push button's row expects. Return and Enter click the
+// button while it has the focus.
 class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     Q_OBJECT
     // Milliseconds between the loop's clicks, 0 to 65535 (values beyond are clamped); 0 stops
@@ -54,7 +60,9 @@ class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     Q_PROPERTY(int iterHeight READ iterHeight WRITE setIterHeight NOTIFY iterHeightChanged)
     // The font of the iterator panel's labels, which show it in navy. Writing it changes the
     // attributes that the font sets (family, size, bold, italic, underline, strike-out) and keeps
-    // the others. Default MS Sans Serif (shown as Liberation Sans or DejaVu Sans) at 11 pixels.
+    // the others; from then on it no longer follows the widget's font. Default MS Sans Serif
+    // (shown as Liberation Sans or DejaVu Sans) at 11 pixels, or the font that the application
+    // or a parent widget sets for the widget.
     Q_PROPERTY(QFont iterFont READ iterFont WRITE setIterFont NOTIFY iterFontChanged)
     // The text on the button. Default empty.
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
@@ -114,7 +122,10 @@ public:
     Cyclomat::ClickSummary clickSummary() const;
 
     // The component's size as it is made, 90 by 51 pixels, less or more as the iterator panel
-    // is hidden or given another height.
+    // is hidden or given another height; wider and taller where the button's caption, its font
+    // or the style need it, as a QPushButton's hint grows, and taller where the panel's font
+    // needs more than iterHeight. Its minimum size hint is the panel with, beneath it, the
+    // least size that the button itself needs.
     QSize sizeHint() const override;
 
 public Q_SLOTS:

@@ -33,6 +33,8 @@ protected:
     void DoIterEvent(TIterState state) override;
     void DoChange() override;
     void DoBeforeDialog(bool& permit) override;
+    // The panel's font follows the component's, which follows the widget's.
+    void CMFontChanged() override;
 
 private:
     QPointer<CyclomatWidget> widget_;
@@ -58,6 +60,11 @@ public:
     // The component, which belongs to the widget.
     TCyclomat* cyclomat() const { return component_; }
 
+    // The widget's size hints: the button's, no less than the component's own size, below the
+    // panel.
+    QSize SizeHint() const;
+    QSize MinimumSizeHint() const;
+
 private:
     friend class CyclomatWidgetComponent;
     struct Properties {
@@ -76,6 +83,8 @@ private:
 
     // Builds the component once the widget exists.
     void Init();
+    // The rows that the panel and its frame row take above the button.
+    int PanelRows() const;
     Properties CurrentProperties() const;
     // Compares the component's properties with those last reported and reports each change.
     void ReportChanges();
@@ -83,8 +92,12 @@ private:
     CyclomatWidget* const q_ptr;
     std::unique_ptr<TWidgetHost> host_;
     CyclomatWidgetComponent* component_ = nullptr;
+    // The inner button's widget, whose hints the widget's own grow from.
+    QWidget* button_ = nullptr;
     Properties reported_;
     QSize buttonSize_;
+    // iterFont was written, and no longer follows the widget's font.
+    bool iterFontSet_ = false;
 };
 
 } // namespace Cyclomat

@@ -3,6 +3,7 @@
 
 #include "about.h"
 
+#include "platform/bitbtn_p.h"
 #include "platform/edit_p.h"
 #include "platform/formreader_p.h"
 #include "platform/image_p.h"
@@ -21,4 +22,6 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     FindRequired<TEdit>(*this, QStringLiteral("Edit1"))
         .Widget()
         ->setAccessibleName(QStringLiteral("Web address"));
+    // The box has nothing to cancel: Escape closes it as OK does.
+    FindRequired<TBitBtn>(*this, QStringLiteral("OKButton")).SetCancel(true);
 }

@@ -35,6 +35,13 @@ void TForm1::NameControlsForAssistiveTechnology()
     };
     for (const auto& [control, name] : names)
         Control<TControl>(control).Widget()->setAccessibleName(QString::fromLatin1(name));
+    // The file boxes' labels label them for assistive technology too.
+    Control<TLabel>("Label2").SetFocusControl(&Edit1());
+    Control<TLabel>("Label3").SetFocusControl(&Memo1());
+    // Tab passes the boxes that only show text by; a key after their labels' words reaches each.
+    Edit1().SetFocusKey(QStringLiteral("Alt+N"));
+    Memo1().SetFocusKey(QStringLiteral("Alt+T"));
+    MemoReadme().SetFocusKey(QStringLiteral("Alt+R"));
 }
 
 template <class T> T& TForm1::Control(const char* name) const

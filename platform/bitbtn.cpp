@@ -6,6 +6,7 @@
 
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -131,6 +132,24 @@ QPixmap TBitBtn::KindImage(bool enabled) const
         painter.drawLine(QPointF(13.5, 4.5), QPointF(4.5, 13.5));
     }
     return image;
+}
+
+QSize TBitBtn::NeededSize() const
+{
+    const QPushButton& button = PushButton();
+    const QPixmap image = StateImage(false, true);
+    const QSize glyph = image.isNull() ? QSize(0, 0) : image.deviceIndependentSize().toSize();
+    const QSize text = Caption().isEmpty()
+                           ? QSize(0, 0)
+                           : button.fontMetrics().size(Qt::TextShowMnemonic, Caption());
+    // The margin on both sides, the glyph, a blank's room before the caption, and the face's
+    // bevel around them.
+    const int bevel =
+        2 * button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    const int margin = qMax(margin_, 2);
+    const int spacing = glyph.isEmpty() || text.isEmpty() ? 0 : qMax(spacing_, 4);
+    return QSize(2 * margin + glyph.width() + spacing + text.width() + bevel,
+                 qMax(glyph.height(), text.height()) + bevel + 4);
 }
 
 void TBitBtn::Paint(QPainter& painter)

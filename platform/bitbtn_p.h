@@ -56,6 +56,9 @@ public:
     int Spacing() const { return spacing_; }
     void SetSpacing(int spacing);
 
+    // The least size that shows the glyph and the caption whole, side by side, on the face.
+    QSize NeededSize() const;
+
 protected:
     // Draws glyph and caption over the button's face.
     void Paint(QPainter& painter) override;

@@ -3,9 +3,12 @@
 
 #include "checkbox_p.h"
 #include "messageloop_p.h"
+#include "scheme_p.h"
 #include "widget_p.h"
 
 #include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace Cyclomat {
 
@@ -43,6 +46,59 @@ void TCheckBox::SetChecked(bool checked)
 void TCheckBox::CMTextChanged()
 {
     CheckBoxOf(*this).setText(Caption());
+    FitCaption();
+}
+
+void TCheckBox::CMFontChanged()
+{
+    TWinControl::CMFontChanged();
+    FitCaption();
+}
+
+void TCheckBox::CMStyleChanged()
+{
+    FitCaption();
+}
+
+void TCheckBox::Loaded()
+{
+    TWinControl::Loaded();
+    FitCaption();
+}
+
+QSize TCheckBox::NeededSize() const
+{
+    const QCheckBox& box = CheckBoxOf(*this);
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    option.text = box.text();
+    option.rect = QRect(0, 0, Width(), Height());
+    const QStyle& style = *box.style();
+    const QRect contents = style.subElementRect(QStyle::SE_CheckBoxContents, &option, &box);
+    const QRect tick = style.subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    const QFontMetrics metrics = box.fontMetrics();
+    // A pixel more than the text's advance, for the ink of its last letter.
+    const int textWidth = box.text().isEmpty() ? 0 : metrics.horizontalAdvance(box.text()) + 1;
+    return QSize(qMax(contents.left() + textWidth, tick.width()),
+                 qMax(tick.height(), metrics.height()));
+}
+
+void TCheckBox::FitCaption()
+{
+    if (Loading())
+        return;
+    const QSize needed = NeededSize().expandedTo(QSize(Width(), Height()));
+    SetBounds(Left(), Top(), needed.width(), needed.height());
+}
+
+QPalette TCheckBox::OwnColors(const QPalette& around) const
+{
+    QPalette own;
+    const TColor surface = Parent() ? Parent()->Color() : clBtnFace;
+    SetOwnColor(own, around, QPalette::WindowText,
+                LegibleText(around, Font()->Color(), surface, ColorIn(around, surface),
+                            TextRoleOn(surface, QPalette::WindowText)));
+    return own;
 }
 
 } // namespace Cyclomat

@@ -9,7 +9,8 @@
 namespace Cyclomat {
 
 // A tick box with a caption. OnClick follows every change of the tick, whether the user made it
-// or the program set Checked.
+// or the program set Checked. It grows to show its tick and its caption whole, in its style and
+// its font, where its bounds are too small for them.
 class CYCLOMAT_EXPORT TCheckBox : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:TabStop", "True")
@@ -39,8 +40,18 @@ public:
     bool Checked() const;
     void SetChecked(bool checked);
 
+    // The least size that shows the tick and the caption whole.
+    QSize NeededSize() const;
+    // Grows the box to NeededSize(), to the right and downwards.
+    void FitCaption();
+
 protected:
     void CMTextChanged() override;
+    void CMFontChanged() override;
+    void CMStyleChanged() override;
+    void Loaded() override;
+    // The caption, legible on the parent's surface that shows around the tick box.
+    QPalette OwnColors(const QPalette& around) const override;
 };
 
 } // namespace Cyclomat

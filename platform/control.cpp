@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 #include "control_p.h"
+#include "controlaccessible_p.h"
 #include "cursors_p.h"
 #include "guard_p.h"
 #include "keys_p.h"
 #include "messageloop_p.h"
 #include "scheme_p.h"
 
+#include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QShortcut>
 #include <optional>
 
 namespace Cyclomat {
@@ -39,12 +44,16 @@ std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button)
 TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
     : TComponent(owner), font_(std::make_unique<TFont>())
 {
+    InstallControlAccessibility();
     widget_ = makeWidget(*this);
     widget_->hide();
-    // Every role set here, so that none comes from the desktop's palette.
-    widget_->setPalette(SchemePalette());
     font_->OnChange = [this](TObject*) { FontAttributesChanged(); };
     widget_->setFont(font_->ToQFont());
+    TakeParentFont();
+    // Style sheets name a control's widget by the control's name.
+    QObject::connect(
+        this, &QObject::objectNameChanged, widget_,
+        [widget = widget_.data()](const QString& name) { widget->setObjectName(name); });
 }
 
 TControl::~TControl()
@@ -74,6 +83,7 @@ void TControl::SetParent(TWinControl* parent)
     TakeParentFont();
     TakeParentColor();
     TakeParentShowHint();
+    ApplyColors();
     widget_->setVisible(visible_);
     RequestAlign();
     parent_->UpdateTabChain();
@@ -93,8 +103,12 @@ void TControl::SetBounds(int left, int top, int width, int height)
 
 void TControl::ApplyBounds()
 {
-    if (widget_)
-        widget_->setGeometry(left_, top_, qMax(width_, 0), qMax(height_, 0));
+    if (!widget_)
+        return;
+    const int width = qMax(width_, 0);
+    const int left =
+        parent_ && parent_->MirrorsControls() ? parent_->ClientWidth() - left_ - width : left_;
+    widget_->setGeometry(left, top_, width, qMax(height_, 0));
 }
 
 void TControl::SetAlign(TAlign align)
@@ -166,12 +180,53 @@ void TControl::TakeParentColor()
 
 void TControl::CMColorChanged()
 {
-    if (!widget_)
+    ApplyColors();
+}
+
+QPalette TControl::Surroundings() const
+{
+    const QWidget* parent = widget_ ? widget_->parentWidget() : nullptr;
+    return parent && !widget_->isWindow() ? parent->palette() : QApplication::palette(widget_);
+}
+
+QPalette TControl::OwnColors(const QPalette&) const
+{
+    return QPalette();
+}
+
+void TControl::SetOwnColor(QPalette& own, const QPalette& around, QPalette::ColorRole role,
+                           const QColor& color)
+{
+    if (color == around.color(QPalette::Active, role))
         return;
-    QPalette palette = widget_->palette();
-    palette.setColor(QPalette::Window, ToQColor(color_));
-    palette.setColor(QPalette::Base, ToQColor(color_));
-    widget_->setPalette(palette);
+    own.setColor(QPalette::Active, role, color);
+    own.setColor(QPalette::Inactive, role, color);
+}
+
+QPalette TControl::TextBoxColors(const QPalette& around) const
+{
+    QPalette own;
+    const QColor base = ColorIn(around, color_);
+    SetOwnColor(own, around, QPalette::Base, base);
+    SetOwnColor(
+        own, around, QPalette::Text,
+        LegibleText(around, font_->Color(), color_, base, TextRoleOn(color_, QPalette::Text)));
+    return own;
+}
+
+void TControl::ApplyColors()
+{
+    // A style sheet that reaches the widget has given it the sheet's colours, and gives back the
+    // control's own once it no longer applies.
+    if (!widget_ || applyingColors_ || widget_->testAttribute(Qt::WA_StyleSheetTarget))
+        return;
+    const QScopedValueRollback applying(applyingColors_, true);
+    // A palette that sets only the control's roles; the widget takes the rest from around it.
+    const QPalette own = OwnColors(Surroundings());
+    if (own.resolveMask() == ownColors_.resolveMask() && own == ownColors_)
+        return;
+    ownColors_ = own;
+    widget_->setPalette(own);
 }
 
 void TControl::SetFont(TFont* font)
@@ -190,11 +245,24 @@ void TControl::SetParentFont(bool parentFont)
 
 void TControl::TakeParentFont()
 {
-    if (!parentFont_ || !parent_)
+    if (!parentFont_)
         return;
-    takingParentFont_ = true;
-    font_->Assign(*parent_->Font());
-    takingParentFont_ = false;
+    const QScopedValueRollback taking(takingParentFont_, true);
+    if (parent_) {
+        font_->Assign(*parent_->Font());
+        return;
+    }
+    // A window whose definition stores no font of its own shows the application's, once the
+    // application sets one.
+    if (!widget_ || !widget_->isWindow())
+        return;
+    if (const QFont font = QApplication::font(widget_); font != DesktopFont()) {
+        font_->AssignFont(font);
+    } else if (font_->FromQt()) {
+        TFont standard;
+        standard.SetColor(font_->Color());
+        font_->Assign(standard);
+    }
 }
 
 void TControl::FontAttributesChanged()
@@ -202,14 +270,9 @@ void TControl::FontAttributesChanged()
     // A font written by hand is the control's own; one taken from the parent keeps following it.
     if (!takingParentFont_)
         parentFont_ = false;
-    if (widget_) {
+    if (widget_)
         widget_->setFont(font_->ToQFont());
-        QPalette palette = widget_->palette();
-        palette.setColor(QPalette::WindowText, ToQColor(font_->Color()));
-        palette.setColor(QPalette::ButtonText, ToQColor(font_->Color()));
-        palette.setColor(QPalette::Text, ToQColor(font_->Color()));
-        widget_->setPalette(palette);
-    }
+    ApplyColors();
     CMFontChanged();
 }
 
@@ -363,23 +426,9 @@ void TControl::DeliverMouseMove(const QMouseEvent& event)
         [&] { MouseMove(ShiftStateOf(event.modifiers(), event.buttons()), at.x(), at.y()); });
 }
 
-QColor TControl::ToQColor(TColor color)
+QColor TControl::ToQColor(TColor color) const
 {
-    if (color.value >= 0)
-        return QColor(color.value & 0xFF, (color.value >> 8) & 0xFF, (color.value >> 16) & 0xFF);
-    const QPalette& palette = SchemePalette();
-    switch (color.value & 0xFF) {
-    case 5: // clWindow
-        return palette.color(QPalette::Base);
-    case 8: // clWindowText
-        return palette.color(QPalette::Text);
-    case 16: // clBtnShadow
-        return palette.color(QPalette::Dark);
-    case 20: // clBtnHighlight
-        return palette.color(QPalette::Light);
-    default: // clBtnFace and the rest of the desktop's surfaces
-        return palette.color(QPalette::Button);
-    }
+    return ColorIn(widget_ ? widget_->palette() : QApplication::palette(), color);
 }
 
 // --- TWinControl ------------------------------------------------------------------------------
@@ -462,6 +511,15 @@ void TWinControl::SetFocus()
 bool TWinControl::Focused() const
 {
     return Widget() && Widget()->hasFocus();
+}
+
+void TWinControl::SetFocusKey(const QString& key)
+{
+    if (!Widget())
+        return;
+    auto* shortcut = new QShortcut(QKeySequence(key), Widget());
+    shortcut->setContext(Qt::WindowShortcut);
+    QObject::connect(shortcut, &QShortcut::activated, this, [this] { SetFocus(); });
 }
 
 void TWinControl::ApplyBounds()
@@ -559,6 +617,26 @@ void TWinControl::CMColorChanged()
         control->TakeParentColor();
 }
 
+QPalette TWinControl::OwnColors(const QPalette& around) const
+{
+    QPalette own;
+    if (const auto* button = qobject_cast<const QPushButton*>(Widget())) {
+        // The caption sits on the face that the style paints, which may not be the palette's.
+        SetOwnColor(own, around, QPalette::ButtonText,
+                    LegibleText(around, Font()->Color(), clBtnFace, PaintedFace(*button),
+                                QPalette::ButtonText));
+        return own;
+    }
+    SetOwnColor(own, around, QPalette::Window, ColorIn(around, Color()));
+    return own;
+}
+
+void TWinControl::DeliverLayoutDirectionChange()
+{
+    for (TControl* control : controls_)
+        control->ApplyBounds();
+}
+
 void TWinControl::CMFontChanged()
 {
     for (TControl* control : controls_)
@@ -583,6 +661,9 @@ void TWinControl::DeliverResize(int width, int height)
         AlignControls();
         WMSize(width, height);
     });
+    // Mirrored controls keep their distance from the right edge, which has moved.
+    if (MirrorsControls())
+        DeliverLayoutDirectionChange();
 }
 
 void TWinControl::DeliverFocusIn()

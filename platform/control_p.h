@@ -158,13 +158,31 @@ protected:
     virtual void CMFontChanged() {}
     virtual void CMColorChanged();
     virtual void CMShowHintChanged();
+    // The style that draws the control changed: what its text needs may have changed with it.
+    virtual void CMStyleChanged() {}
     // Draws a control that paints itself.
     virtual void Paint(QPainter& painter);
     // Places the widget at the control's bounds.
     virtual void ApplyBounds();
 
-    // A colour, a system colour taken from the platform's colour scheme.
-    static QColor ToQColor(TColor color);
+    // A colour as the control draws it: a system colour as its widget's palette gives it.
+    QColor ToQColor(TColor color) const;
+    // The palette around the control: its parent widget's, or the application's for a window.
+    QPalette Surroundings() const;
+    // The roles of its widget's palette that the control's colour and font set, worked out from
+    // the palette `around` it; the roles it leaves unset follow the widget's surroundings, as
+    // Qt passes palettes on. A control that paints itself reads its colours when it paints and
+    // sets none.
+    virtual QPalette OwnColors(const QPalette& around) const;
+    // Sets `role` of `own` to `color` where that differs from the palette `around`, so that the
+    // rest goes on following the surroundings; the disabled look stays the palette's.
+    static void SetOwnColor(QPalette& own, const QPalette& around, QPalette::ColorRole role,
+                            const QColor& color);
+    // The colours of a box of text: the control's colour under the text in its font's colour.
+    QPalette TextBoxColors(const QPalette& around) const;
+    // Puts the control's colours on its widget afresh, as its palette, its style or its own
+    // colour or font have changed.
+    void ApplyColors();
 
     // Reports a press or a release of a mouse button, as the widget does.
     void DeliverMouseDown(const QMouseEvent& event);
@@ -176,7 +194,16 @@ private:
 
     void DeliverMouseMove(const QMouseEvent& event);
     void DeliverPaint(QPainter& painter) { Paint(painter); }
+    // The widget's palette changed.
+    void DeliverLookChange() { ApplyColors(); }
+    // The widget's style changed, or the style polished it.
+    void DeliverStyleChange()
+    {
+        ApplyColors();
+        CMStyleChanged();
+    }
     void FontAttributesChanged();
+    // A control with a parent takes its parent's font; a window, the application's.
     void TakeParentFont();
     void TakeParentColor();
     void TakeParentShowHint();
@@ -208,6 +235,9 @@ private:
     QPointer<TPopupMenu> popupMenu_;
     bool clickOnRelease_ = true;
     bool leftPressed_ = false;
+    // The roles last put on the widget's palette, and whether that is being done.
+    QPalette ownColors_;
+    bool applyingColors_ = false;
 };
 
 // A control with a window of its own: it contains other controls, aligns them, takes the focus
@@ -227,6 +257,9 @@ public:
 
     void SetFocus();
     bool Focused() const;
+    // A key, such as "Alt+T", that gives the control the focus from anywhere in its window while
+    // it shows: the way to a control that Tab passes by.
+    void SetFocusKey(const QString& key);
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
@@ -253,10 +286,18 @@ protected:
     void CMColorChanged() override;
     void CMFontChanged() override;
     void CMShowHintChanged() override;
+    // The surface colour that the controls on it and the button faces' edges show; a push
+    // button's caption, legible on the face its style paints.
+    QPalette OwnColors(const QPalette& around) const override;
+    // Whether the controls on it are placed from its right edge, as a right-to-left layout
+    // direction mirrors them; their bounds stay as they are.
+    virtual bool MirrorsControls() const { return false; }
 
 private:
     template <class Base> friend class ControlWidget;
     friend class TControl;
+
+    void DeliverLayoutDirectionChange();
 
     void DeliverResize(int width, int height);
     void DeliverFocusIn();

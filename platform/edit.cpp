@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "edit_p.h"
+#include "scheme_p.h"
 #include "widget_p.h"
 
 #include <QLineEdit>
@@ -28,8 +29,32 @@ protected:
         if (hasFrame())
             return;
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Shadow));
+        painter.setPen(FrameColor());
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    // The palette's shadow, unless it hardly shows against the box or the face around it; then
+    // the palette's colour that stands out most from both.
+    QColor FrameColor() const
+    {
+        const QPalette& colors = palette();
+        const QColor inside = colors.color(QPalette::Base);
+        const QColor around = parentWidget() ? parentWidget()->palette().color(QPalette::Window)
+                                             : colors.color(QPalette::Window);
+        const auto standsOut = [&](const QColor& frame) {
+            return qMin(ContrastRatio(frame, inside), ContrastRatio(frame, around));
+        };
+        constexpr double kVisible = 3.0;
+        QColor best = colors.color(QPalette::Shadow);
+        for (const QPalette::ColorRole role : {QPalette::Dark, QPalette::Mid, QPalette::Light,
+                                               QPalette::Text, QPalette::WindowText}) {
+            if (standsOut(best) >= kVisible)
+                break;
+            if (standsOut(colors.color(role)) > standsOut(best))
+                best = colors.color(role);
+        }
+        return best;
     }
 };
 
@@ -66,6 +91,32 @@ void TEdit::SetReadOnly(bool readOnly)
 bool TEdit::Ctl3D() const
 {
     return LineEditOf(*this).hasFrame();
+}
+
+int TEdit::NeededHeight() const
+{
+    // The line, a pixel of room above and below it, and the frame: a sunken one of two pixels,
+    // or the flat box's one.
+    const int frame = Ctl3D() ? 2 : 1;
+    return Widget()->fontMetrics().height() + 2 * (frame + 1);
+}
+
+void TEdit::FitText()
+{
+    if (!Loading() && NeededHeight() > Height())
+        SetHeight(NeededHeight());
+}
+
+void TEdit::CMFontChanged()
+{
+    TWinControl::CMFontChanged();
+    FitText();
+}
+
+void TEdit::Loaded()
+{
+    TWinControl::Loaded();
+    FitText();
 }
 
 void TEdit::SetCtl3D(bool ctl3D)

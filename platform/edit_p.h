@@ -9,7 +9,8 @@
 namespace Cyclomat {
 
 // A one-line text box. Typed characters pass through OnKeyPress first: a handler may change
-// the character or clear it to discard it.
+// the character or clear it to discard it. It grows taller where its font needs more height than
+// its bounds give.
 class CYCLOMAT_EXPORT TEdit : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Color", "clWindow")
@@ -47,6 +48,15 @@ public:
     // A sunken frame; without it the box is drawn flat, in a one-pixel frame.
     bool Ctl3D() const;
     void SetCtl3D(bool ctl3D);
+
+    // The least height that shows a line of text whole, and the box grown to it.
+    int NeededHeight() const;
+    void FitText();
+
+protected:
+    void CMFontChanged() override;
+    void Loaded() override;
+    QPalette OwnColors(const QPalette& around) const override { return TextBoxColors(around); }
 };
 
 } // namespace Cyclomat

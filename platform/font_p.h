@@ -7,12 +7,19 @@
 #include "cyclomat_export.h"
 
 #include <QFont>
+#include <optional>
 
 namespace Cyclomat {
 
+// The font that the desktop gives a program that sets none of its own. A form's controls show
+// the fonts that their definitions store, laid out for the old desktop's; the desktop's own font
+// says nothing about what they should show.
+CYCLOMAT_EXPORT QFont DesktopFont();
+
 // A font as the controls use it: a name, a height (negative: the character height in pixels;
 // positive: the cell height), a colour and a style. Writing an attribute that differs, or
-// copying another font, raises OnChange once.
+// copying another font, raises OnChange once. A font may also show a Qt font exactly, one that
+// a Qt program set around the control: its attributes then say what that font is.
 class CYCLOMAT_EXPORT TFont : public TPersistent {
     Q_OBJECT
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
@@ -34,6 +41,11 @@ public:
     // Copies every attribute of `source`; the reference is not kept.
     void Assign(const TFont& source);
     bool SameAs(const TFont& other) const;
+    // Shows `font` from now on, in the font's own colour: its family, size and style become the
+    // attributes. Writing an attribute afterwards makes it a font of attributes again.
+    void AssignFont(const QFont& font);
+    // Whether it shows a Qt font that it was given.
+    bool FromQt() const { return qt_.has_value(); }
 
     QFont ToQFont() const;
 
@@ -46,6 +58,7 @@ private:
     int height_ = -11;
     QString name_ = QStringLiteral("MS Sans Serif");
     TFontStyles style_;
+    std::optional<QFont> qt_;
 };
 
 } // namespace Cyclomat

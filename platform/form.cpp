@@ -38,7 +38,7 @@ TForm::TForm(TComponent* owner)
 {
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
-    canvas_ = std::make_unique<TCanvas>(Widget(), [](TColor color) { return ToQColor(color); });
+    canvas_ = std::make_unique<TCanvas>(Widget(), [this](TColor color) { return ToQColor(color); });
     ApplyWindowFlags();
 }
 

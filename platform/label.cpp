@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "label_p.h"
+#include "scheme_p.h"
 #include "widget_p.h"
 
 #include <QFontMetricsF>
@@ -10,20 +11,28 @@
 
 namespace Cyclomat {
 
-// The label's window. An opaque label fills itself with its colour before the text, so that a
-// new colour costs a repaint and not a new palette.
+// The label's window. It paints the label's colours as they are when it paints, so that a new
+// colour costs a repaint and not a new palette: an opaque label fills itself with its colour,
+// and the text goes on top in a colour legible there, as Qt draws a label's text, disabled too.
 class LabelWidget : public ControlWidget<QLabel> {
 public:
     using ControlWidget<QLabel>::ControlWidget;
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
-        if (testAttribute(Qt::WA_OpaquePaintEvent)) {
-            QPainter painter(this);
-            painter.fillRect(rect(), static_cast<const TLabel&>(Control()).Background());
-        }
-        ControlWidget<QLabel>::paintEvent(event);
+        const auto& label = static_cast<const TLabel&>(Control());
+        QPainter painter(this);
+        const TLabel::Backdrop behind = label.Behind();
+        if (testAttribute(Qt::WA_OpaquePaintEvent))
+            painter.fillRect(rect(), behind.painted);
+        QPalette colors = palette();
+        const QColor pen = label.TextColor(behind);
+        colors.setColor(QPalette::Active, QPalette::WindowText, pen);
+        colors.setColor(QPalette::Inactive, QPalette::WindowText, pen);
+        style()->drawItemText(&painter, contentsRect(),
+                              QStyle::visualAlignment(layoutDirection(), alignment()), colors,
+                              isEnabled(), text(), QPalette::WindowText);
     }
 };
 
@@ -44,9 +53,28 @@ TLabel::TLabel(TComponent* owner)
     SetBounds(0, 0, 65, 17);
 }
 
-QColor TLabel::Background() const
+TLabel::Backdrop TLabel::Behind() const
 {
-    return ToQColor(Color());
+    const QWidget& widget = *Widget();
+    const QWidget* parent = widget.parentWidget();
+    if (transparent_ || !parent) {
+        const TColor color = Parent() ? Parent()->Color() : clBtnFace;
+        return {color,
+                parent ? parent->palette().color(parent->backgroundRole()) : ToQColor(color)};
+    }
+    // A style sheet that gives the label a background of its own, one that its parent does not
+    // share, names it: that background then takes the place of a colour the label sets itself.
+    const QColor sheet = widget.palette().color(QPalette::Window);
+    if (!IsSystemColor(Color()) && widget.testAttribute(Qt::WA_StyleSheetTarget) &&
+        sheet != parent->palette().color(QPalette::Window))
+        return {clBtnFace, sheet};
+    return {Color(), ToQColor(Color())};
+}
+
+QColor TLabel::TextColor(const Backdrop& behind) const
+{
+    return LegibleText(Widget()->palette(), Font()->Color(), behind.color, behind.painted,
+                       TextRoleOn(behind.color, QPalette::WindowText));
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -58,6 +86,12 @@ void TLabel::SetAlignment(TAlignment alignment)
                                      : alignment_ == taCenter     ? Qt::AlignHCenter
                                                                   : Qt::AlignLeft;
     LabelOf(*this).setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    LabelOf(*this).setBuddy(control ? control->Widget() : nullptr);
 }
 
 void TLabel::SetAutoSize(bool autoSize)

@@ -47,6 +47,14 @@ public:
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool transparent);
 
+    // The control that the label names for assistive technology, as its caption names it for
+    // the eye; none by default.
+    TWinControl* FocusControl() const { return focusControl_; }
+    void SetFocusControl(TWinControl* control);
+
+    // The height that `text` takes in the label's font, with the ink that reaches beyond its line.
+    int TextHeight(const QString& text) { return ExtentOf(text).size.height(); }
+
 protected:
     void CMColorChanged() override;
     void CMTextChanged() override;
@@ -56,8 +64,15 @@ protected:
 private:
     friend class LabelWidget;
 
-    // The colour that an opaque label fills itself with.
-    QColor Background() const;
+    // What shows behind the text: the label's colour, or its parent's through a transparent
+    // label; a background that a style sheet gives it counts as the palette's.
+    struct Backdrop {
+        TColor color;
+        QColor painted;
+    };
+    Backdrop Behind() const;
+    // The colour of the text on `behind`: the font's, where it is legible there.
+    QColor TextColor(const Backdrop& behind) const;
     void AdjustBounds();
     // The room a text takes in the label's font: its line, and margins around it for ink that
     // reaches beyond the line.
@@ -67,6 +82,7 @@ private:
     };
     TextExtent ExtentOf(const QString& text);
 
+    QPointer<TWinControl> focusControl_;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool transparent_ = false;

@@ -61,6 +61,9 @@ public:
     // A horizontal scroll bar keeps long lines whole; without one they wrap.
     void SetScrollBars(TScrollStyle scrollBars);
 
+protected:
+    QPalette OwnColors(const QPalette& around) const override { return TextBoxColors(around); }
+
 private:
     void ShowLines();
     void TakeTypedText();

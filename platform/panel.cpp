@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 #include "panel_p.h"
+#include "scheme_p.h"
 #include "widget_p.h"
+
+#include <QStyle>
 
 namespace Cyclomat {
 
@@ -80,9 +83,18 @@ void TCustomPanel::Paint(QPainter& painter)
     };
     drawBevel(bevelOuter_);
     drawBevel(bevelInner_);
-    painter.setFont(Font()->ToQFont());
-    painter.setPen(ToQColor(Font()->Color()));
-    painter.drawText(rect, Qt::AlignCenter, Caption());
+    if (Caption().isEmpty())
+        return;
+    // The caption as Qt draws a label's text, disabled too, in a colour legible on the panel.
+    const QWidget& widget = *Widget();
+    QPalette colors = widget.palette();
+    const QColor pen = LegibleText(colors, Font()->Color(), Color(), ToQColor(Color()),
+                                   TextRoleOn(Color(), QPalette::WindowText));
+    colors.setColor(QPalette::Active, QPalette::WindowText, pen);
+    colors.setColor(QPalette::Inactive, QPalette::WindowText, pen);
+    painter.setFont(widget.font());
+    widget.style()->drawItemText(&painter, rect, Qt::AlignCenter, colors, widget.isEnabled(),
+                                 Caption(), QPalette::WindowText);
 }
 
 } // namespace Cyclomat

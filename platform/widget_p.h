@@ -108,6 +108,30 @@ protected:
         if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
             windowed->DeliverFocusIn();
     }
+    // The look around the control: its colours follow the palette and the style.
+    bool event(QEvent* event) override
+    {
+        const bool handled = Base::event(event);
+        switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::StyleChange:
+            control_.DeliverStyleChange();
+            break;
+        case QEvent::PaletteChange:
+            control_.DeliverLookChange();
+            break;
+        case QEvent::ApplicationFontChange:
+            control_.TakeParentFont();
+            break;
+        case QEvent::LayoutDirectionChange:
+            if (auto* windowed = dynamic_cast<TWinControl*>(&control_))
+                windowed->DeliverLayoutDirectionChange();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
 
 private:
     TControl& control_;

@@ -2,70 +2,44 @@
 // SPDX-License-Identifier: MIT
 
 // How the demo's windows look on a desktop with a dark palette, at the scale the suite runs at:
-// every text legible, no label cut off, the help text all there, the flat box framed.
+// every text legible, no label cut off, the help text all there, the flat box framed. And how
+// the component, its dialog and the demo's forms look in every style named, each with a light
+// and a dark palette: every text legible on what is painted behind it, no caption clipped, and
+// the tick boxes' marks to be seen.
 
 #include "component/cyclomat_p.h"
 #include "component/cyclomatdlg_p.h"
+#include "component/cyclomatwidget_p.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
+#include "platform/bitbtn_p.h"
+#include "platform/checkbox_p.h"
 #include "platform/edit_p.h"
 #include "platform/formreader_p.h"
 #include "platform/label_p.h"
 #include "platform/memo_p.h"
 #include "platform/timer_p.h"
 #include "support/modalscript.h"
+#include "support/pixels.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cmath>
 #include <memory>
 
 using namespace Cyclomat;
 
 namespace {
-
-// The relative luminance of a colour and the contrast of two, as the web's accessibility
-// guidelines define them.
-double Luminance(QColor color)
-{
-    const auto channel = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-double Contrast(QColor a, QColor b)
-{
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
-// The contrast of the text in `image`: its most common colour is the background, and the pixel
-// farthest from it is the heart of a letter's stroke.
-double TextContrast(const QImage& image)
-{
-    QHash<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb background = 0;
-    int most = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most)
-            std::tie(background, most) = std::make_pair(it.key(), it.value());
-    double best = 1.0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = qMax(best, Contrast(QColor(background), QColor(it.key())));
-    return best;
-}
 
 // What the screen shows of `control`, with everything above and below it.
 QImage Shown(const TForm& form, const TControl& control, const QMargins& inset = {})
@@ -86,6 +60,117 @@ QPalette DarkPalette()
     return dark;
 }
 
+// The application's style and palette while it lives; those before come back afterwards.
+class LookScope {
+public:
+    LookScope(const QString& style, const QPalette& palette)
+        : style_(QApplication::style()->name()), palette_(QApplication::palette())
+    {
+        QApplication::setStyle(style);
+        QApplication::setPalette(palette);
+    }
+    ~LookScope()
+    {
+        QApplication::setStyle(style_);
+        QApplication::setPalette(palette_);
+    }
+    LookScope(const LookScope&) = delete;
+    LookScope& operator=(const LookScope&) = delete;
+
+private:
+    QString style_;
+    QPalette palette_;
+};
+
+// A text that a window shows: the control, and where its text lies in the control's widget.
+struct ShownText {
+    TControl* control;
+    QRect area;
+};
+
+// Where the caption of a glyph button lies, as its Margin and Spacing place glyph and caption.
+QRect CaptionArea(const TBitBtn& button)
+{
+    const QWidget& widget = *button.Widget();
+    const QImage& strip = button.Glyph()->Image();
+    const int glyph = button.Glyph()->Empty() ? (button.Kind() == TBitBtn::bkCustom ? 0 : 18)
+                                              : strip.width() / button.NumGlyphs();
+    const QSize text = widget.fontMetrics().size(Qt::TextShowMnemonic, button.Caption());
+    int margin = button.Margin();
+    int spacing = glyph == 0 ? 0 : button.Spacing();
+    if (margin == -1)
+        margin = spacing == -1 ? (widget.width() - glyph - text.width()) / 3
+                               : (widget.width() - glyph - spacing - text.width()) / 2;
+    if (spacing == -1)
+        spacing = margin == button.Margin() ? (widget.width() - margin - glyph - text.width()) / 2
+                                            : margin;
+    return QRect(QPoint(margin + glyph + spacing, (widget.height() - text.height()) / 2), text);
+}
+
+// A window, and what holds its controls: its form, or the component in a plain Qt window.
+struct Window {
+    QWidget* widget;
+    QObject* controls;
+};
+
+// Every text that `window` shows now, with the part of its control that holds it.
+QList<ShownText> TextsOf(const Window& window)
+{
+    QList<ShownText> texts;
+    for (TControl* control : window.controls->findChildren<TControl*>()) {
+        QWidget* widget = control->Widget();
+        if (!widget || !widget->isVisibleTo(window.widget) || widget->window() != window.widget)
+            continue;
+        if (auto* label = qobject_cast<TLabel*>(control)) {
+            // The counter at its limit keeps navy on red, by design.
+            if (!label->Caption().trimmed().isEmpty() && label->Color() != clRed)
+                texts.append({control, widget->contentsRect()});
+        } else if (auto* bitBtn = qobject_cast<TBitBtn*>(control)) {
+            texts.append({control, CaptionArea(*bitBtn)});
+        } else if (auto* button = qobject_cast<TButton*>(control)) {
+            if (button->Caption().isEmpty())
+                continue;
+            QStyleOptionButton option;
+            option.initFrom(widget);
+            const QRect contents =
+                widget->style()->subElementRect(QStyle::SE_PushButtonContents, &option, widget);
+            texts.append(
+                {control, widget->style()->itemTextRect(widget->fontMetrics(), contents,
+                                                        Qt::AlignCenter | Qt::TextShowMnemonic,
+                                                        true, button->Caption())});
+        } else if (qobject_cast<TCheckBox*>(control)) {
+            QStyleOptionButton option;
+            option.initFrom(widget);
+            option.text = control->Caption();
+            texts.append({control, widget->style()->subElementRect(QStyle::SE_CheckBoxContents,
+                                                                   &option, widget)});
+        } else if (auto* edit = qobject_cast<TEdit*>(control)) {
+            if (!edit->Text().isEmpty())
+                texts.append({control, widget->rect().adjusted(3, 3, -3, -3)});
+        } else if (auto* memo = qobject_cast<TMemo*>(control)) {
+            auto* text = static_cast<QPlainTextEdit*>(widget);
+            if (memo->Lines()->Count() > 0)
+                texts.append({control, text->viewport()->geometry().adjusted(2, 2, -2, -2)});
+        }
+    }
+    return texts;
+}
+
+// What `window` shows of `area` of `widget`, at the screen's pixels.
+QImage Part(const QImage& window, const QWidget& widget, const QRect& area)
+{
+    const qreal ratio = window.devicePixelRatio();
+    const QRect inWindow(widget.mapTo(widget.window(), area.topLeft()), area.size());
+    const QRect pixels(QPointF(inWindow.topLeft()).toPoint() * ratio, inWindow.size() * ratio);
+    return window.copy(pixels);
+}
+
+QString NameOf(const TControl& control)
+{
+    const auto* owner = qobject_cast<const TCyclomat*>(control.Owner());
+    return owner ? owner->Name() + QLatin1Char('.') + control.objectName() : control.Name();
+}
+
 } // namespace
 
 class TestAppearance : public QObject {
@@ -104,7 +189,28 @@ private slots:
     void helpShowsAllOfItsText();
     void flatBoxHasAOnePixelFrame();
 
+    void everyTextIsLegibleInEveryLook_data() { Looks(); }
+    void everyTextIsLegibleInEveryLook();
+    void noCaptionIsClippedInEveryLook_data() { Looks(); }
+    void noCaptionIsClippedInEveryLook();
+    void tickBoxesShowTheirMarksInEveryLook_data() { Looks(); }
+    void tickBoxesShowTheirMarksInEveryLook();
+    void lookChangesAtRunTime_data();
+    void lookChangesAtRunTime();
+
 private:
+    // Rows of every style named, each with a light and a dark palette.
+    static void Looks();
+    // Sets the row's look, or skips the row where its style is not installed.
+    std::unique_ptr<LookScope> TakeLook();
+    // The windows that a row looks at, shown in its look: the main form with a loop running and
+    // its file boxes filled, the about box, the property dialog filled, and the component in a
+    // plain Qt window.
+    QList<Window> ShowWindows();
+
+    std::unique_ptr<TCyclomatDlg> dialog;
+    std::unique_ptr<QMainWindow> qtWindow;
+
     ModalScript modals;
     QTemporaryDir windowsDir;
     std::unique_ptr<TAboutBox> aboutBox;
@@ -131,7 +237,219 @@ void TestAppearance::init()
 void TestAppearance::cleanup()
 {
     form.reset();
+    dialog.reset();
+    qtWindow.reset();
+    aboutBox->Hide();
     QVERIFY2(modals.Finished(), "a queued answer was not used");
+}
+
+void TestAppearance::Looks()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QPalette>("palette");
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QPalette light = fusion->standardPalette();
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"}) {
+        QTest::addRow("%s, light palette", style) << style << light;
+        QTest::addRow("%s, dark palette", style) << style << DarkPalette();
+    }
+}
+
+std::unique_ptr<LookScope> TestAppearance::TakeLook()
+{
+    QFETCH(QString, style);
+    QFETCH(QPalette, palette);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        return nullptr;
+    return std::make_unique<LookScope>(style, palette);
+}
+
+QList<Window> TestAppearance::ShowWindows()
+{
+    // The main form was made in the look before: it follows the new one.
+    form->Cyclomat1().findChild<TLabel*>(QStringLiteral("IterLabel"))->OnClick(nullptr);
+    form->Edit1().SetText(QStringLiteral("C:\\WINDOWS\\WIN.INI"));
+    form->Memo1().Lines()->Add(QStringLiteral("[windows]"));
+    aboutBox->Show();
+    dialog = std::make_unique<TCyclomatDlg>(nullptr);
+    dialog->EditInterval()->SetText(QStringLiteral("3000"));
+    dialog->EditLoopLimit()->SetText(QStringLiteral("1000000"));
+    dialog->LabelCountValue()->SetCaption(QStringLiteral("42"));
+    dialog->Show();
+    qtWindow = std::make_unique<QMainWindow>();
+    auto* widget = new CyclomatWidget(qtWindow.get());
+    widget->setCaption(QStringLiteral("Step"));
+    qtWindow->setCentralWidget(widget);
+    qtWindow->show();
+    const QList<Window> windows{{form->Widget(), form.get()},
+                                {aboutBox->Widget(), aboutBox.get()},
+                                {dialog->Widget(), dialog.get()},
+                                {qtWindow.get(), CyclomatWidgetPrivate::get(widget)->cyclomat()}};
+    for (const Window& window : windows)
+        if (!QTest::qWaitForWindowExposed(window.widget))
+            return {};
+    return windows;
+}
+
+void TestAppearance::everyTextIsLegibleInEveryLook()
+{
+    const auto look = TakeLook();
+    if (!look)
+        QSKIP("the style is not installed");
+    const QList<Window> windows = ShowWindows();
+    QVERIFY(!windows.isEmpty());
+
+    QStringList illegible;
+    for (const Window& window : windows) {
+        const QImage shown = window.widget->grab().toImage();
+        const QList<ShownText> texts = TextsOf(window);
+        QVERIFY(!texts.isEmpty());
+        for (const ShownText& text : texts) {
+            const double contrast = TextContrast(Part(shown, *text.control->Widget(), text.area));
+            if (contrast < 4.5)
+                illegible << QStringLiteral("%1 %2").arg(NameOf(*text.control)).arg(contrast);
+        }
+    }
+    QVERIFY2(illegible.isEmpty(), qPrintable(illegible.join(QStringLiteral(", "))));
+}
+
+void TestAppearance::noCaptionIsClippedInEveryLook()
+{
+    const auto look = TakeLook();
+    if (!look)
+        QSKIP("the style is not installed");
+    const QList<Window> windows = ShowWindows();
+    QVERIFY(!windows.isEmpty());
+
+    QStringList clipped;
+    for (const Window& window : windows) {
+        for (const ShownText& text : TextsOf(window)) {
+            const QWidget& widget = *text.control->Widget();
+            const QFontMetrics metrics = widget.fontMetrics();
+            QRect needed = text.area;
+            if (qobject_cast<TLabel*>(text.control) || qobject_cast<TButton*>(text.control) ||
+                qobject_cast<TCheckBox*>(text.control)) {
+                // The text's line, at the place its control draws it.
+                const QString caption = text.control->Caption();
+                needed.setWidth(
+                    metrics.horizontalAdvance(caption.trimmed().isEmpty() ? caption : caption));
+                needed.setHeight(qMax(needed.height(), metrics.ascent() + metrics.descent()));
+                if (auto* label = qobject_cast<TLabel*>(text.control);
+                    label && label->Alignment() == taRightJustify)
+                    needed.moveRight(text.area.right());
+            } else {
+                needed.setHeight(metrics.height());
+            }
+            if (!widget.rect().contains(needed))
+                clipped << QStringLiteral("%1 needs %2x%3 at %4,%5 in %6x%7")
+                               .arg(NameOf(*text.control))
+                               .arg(needed.width())
+                               .arg(needed.height())
+                               .arg(needed.x())
+                               .arg(needed.y())
+                               .arg(widget.width())
+                               .arg(widget.height());
+        }
+        // A tick box shows its tick whole.
+        for (TCheckBox* box : window.controls->findChildren<TCheckBox*>()) {
+            QStyleOptionButton option;
+            option.initFrom(box->Widget());
+            const QRect tick = box->Widget()->style()->subElementRect(QStyle::SE_CheckBoxIndicator,
+                                                                      &option, box->Widget());
+            if (!box->Widget()->rect().contains(tick))
+                clipped << box->Name() + QStringLiteral("'s tick");
+        }
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+void TestAppearance::lookChangesAtRunTime_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a dark palette") << "palette";
+    QTest::newRow("another style") << "style";
+    QTest::newRow("a new style object where the one before was") << "same address";
+}
+
+// A component shown before the look changes shows the new look as one made afterwards does.
+void TestAppearance::lookChangesAtRunTime()
+{
+    QFETCH(QString, change);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const LookScope look(QStringLiteral("Fusion"), fusion->standardPalette());
+    const auto showComponent = [](TForm& window) {
+        window.SetBounds(0, 0, 200, 100);
+        auto* cyclomat = new TCyclomat(&window);
+        cyclomat->SetParent(&window);
+        cyclomat->SetBounds(20, 20, 90, 51);
+        cyclomat->SetCaption(QStringLiteral("Step"));
+        window.Show();
+        return cyclomat;
+    };
+    // What the component shows, its look alone: no focus frame on its button.
+    const auto grab = [](const TCyclomat* cyclomat) {
+        cyclomat->findChild<TButton*>(QStringLiteral("Button"))->Widget()->clearFocus();
+        return cyclomat->Widget()->grab().toImage();
+    };
+    TForm before(nullptr);
+    TCyclomat* shown = showComponent(before);
+    QVERIFY(QTest::qWaitForWindowExposed(before.Widget()));
+    QStyle* const first = QStyleFactory::create(QStringLiteral("Windows"));
+    if (change == QLatin1String("same address"))
+        QApplication::setStyle(first);
+    else
+        delete first;
+    const QImage old = grab(shown);
+
+    if (change == QLatin1String("palette")) {
+        QApplication::setPalette(DarkPalette());
+    } else if (change == QLatin1String("style")) {
+        QApplication::setStyle(QStringLiteral("Windows"));
+    } else {
+        // The old style goes, and a new one of another kind, then of the old one's, takes its
+        // place in memory.
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QStyle* const second = QStyleFactory::create(QStringLiteral("Windows"));
+        if (second != first) {
+            delete second;
+            QSKIP("the new style did not land where the old one was");
+        }
+        QApplication::setStyle(second);
+    }
+
+    TForm after(nullptr);
+    TCyclomat* fresh = showComponent(after);
+    QVERIFY(QTest::qWaitForWindowExposed(after.Widget()));
+    const QImage now = grab(shown);
+    QCOMPARE(now, grab(fresh));
+    if (change != QLatin1String("same address"))
+        QVERIFY(now != old);
+}
+
+// Ticked, a box shows a mark that stands out from the box around it; the style may take a
+// moment to draw it in.
+void TestAppearance::tickBoxesShowTheirMarksInEveryLook()
+{
+    const auto look = TakeLook();
+    if (!look)
+        QSKIP("the style is not installed");
+    QVERIFY(!ShowWindows().isEmpty());
+
+    for (TCheckBox* box : {dialog->CheckBox_SetDefault(), dialog->CheckBox_ResetCount()}) {
+        QWidget* widget = box->Widget();
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        const QRect tick =
+            widget->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, widget);
+        const auto indicator = [&] {
+            return Part(dialog->Widget()->grab().toImage(), *widget, tick);
+        };
+        const QImage unticked = indicator();
+        box->SetChecked(true);
+        QTRY_VERIFY2(indicator() != unticked && TextContrast(indicator()) >= 3.0,
+                     qPrintable(box->Name()));
+        box->SetChecked(false);
+    }
 }
 
 void TestAppearance::textsStayLegible_data()

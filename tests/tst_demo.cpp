@@ -106,6 +106,9 @@ private slots:
     void controlsHaveAccessibleNames();
     void tabVisitsEveryControlThatTakesTheFocus();
     void enterPressesTheFocusedButton();
+    void boxesThatTabPassesAreReachedByTheirKeys_data();
+    void boxesThatTabPassesAreReachedByTheirKeys();
+    void escapeClosesTheAboutBox();
     void fileTextGoesToItsEndsWithCtrlHomeAndCtrlEnd();
 
     void storyEndsOnTheSeventhClick();
@@ -394,6 +397,52 @@ void TestDemo::enterPressesTheFocusedButton()
     QTest::keyClick(story->button->Widget(), Qt::Key_Return);
     QCOMPARE(story->Count(), QStringLiteral("1"));
     QCOMPARE(form->ImageRabbit().Left(), 25);
+}
+
+void TestDemo::boxesThatTabPassesAreReachedByTheirKeys_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+N: the file name") << "Edit1" << int(Qt::Key_N);
+    QTest::newRow("Alt+T: the file text") << "Memo1" << int(Qt::Key_T);
+    QTest::newRow("Alt+R: the readme, once it shows") << "MemoReadme" << int(Qt::Key_R);
+}
+
+// A box that only shows text has a key of its own, and Tab takes the focus on from it in either
+// direction: no box holds the focus.
+void TestDemo::boxesThatTabPassesAreReachedByTheirKeys()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    Activate();
+    if (box == QLatin1String("MemoReadme")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+        QVERIFY(FocusedControlName() != box);
+        FindRequired<TButton>(*form, "BitBtnReadme").PerformClick();
+    }
+    form->Cyclomat1().SetFocus();
+    QTRY_COMPARE(FocusedControlName(), QStringLiteral("Cyclomat1"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(FocusedControlName(), box);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(FocusedControlName() != box);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(FocusedControlName() != box);
+}
+
+void TestDemo::escapeClosesTheAboutBox()
+{
+    modals.DriveForm([](TForm& shown) {
+        QVERIFY(QTest::qWaitForWindowActive(shown.Widget()));
+        QTRY_VERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    FindRequired<TBitBtn>(*form, "BitBtnAbout").PerformClick();
+    QVERIFY(!AboutBox->Visible());
+    QVERIFY2(modals.Finished(), "Escape left the about box open");
 }
 
 void TestDemo::fileTextGoesToItsEndsWithCtrlHomeAndCtrlEnd()

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The platform layer under the component: how clicks reach a button, how a failing handler is
-// reported without unwinding through the toolkit, the timer's rules, font notifications, and what
-// controls that paint their whole area show.
+// reported without unwinding through the toolkit, the timer's rules, font notifications and the
+// fonts that forms take from the application, what controls that paint their whole area show,
+// and the colours that a palette gives the forms' system colours, legible where text meets them.
 
 #include "platform/button_p.h"
 #include "platform/edit_p.h"
@@ -11,8 +12,10 @@
 #include "platform/form_p.h"
 #include "platform/label_p.h"
 #include "platform/panel_p.h"
+#include "platform/scheme_p.h"
 #include "platform/timer_p.h"
 #include "support/modalscript.h"
+#include "support/pixels.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -22,6 +25,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 using namespace Cyclomat;
@@ -48,6 +52,10 @@ private slots:
     void timersTickInsideAnotherTimersModalLoop();
     void fontNotifiesOncePerChange();
     void childFollowsParentFontUntilItsOwnIsSet();
+    void formWithoutAFontOfItsOwnShowsTheApplications();
+    void systemColoursComeFromThePalette();
+    void textsStayLegibleWhereThePaletteHasAPart_data();
+    void textsStayLegibleWhereThePaletteHasAPart();
     void opaqueControlsShowWhatLiesAroundThem();
     void buttonShowsTheFaceItsStateDraws_data();
     void buttonShowsTheFaceItsStateDraws();
@@ -433,6 +441,132 @@ void TestPlatform::childFollowsParentFontUntilItsOwnIsSet()
     QCOMPARE(label->Font()->Height(), -9);
 }
 
+// A form that stores no font shows the application's once the application sets one, and its
+// controls with it; a form's own font stays, whatever the application sets.
+void TestPlatform::formWithoutAFontOfItsOwnShowsTheApplications()
+{
+    TForm form(nullptr);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetCaption(QStringLiteral("Interval :"));
+    TForm own(nullptr);
+    own.Font()->SetHeight(-13);
+    const QFont standard = form.Font()->ToQFont();
+    // A running application tells every window of a new font, as done here.
+    const auto setApplicationFont = [&](const QFont& font) {
+        QApplication::setFont(font);
+        QEvent changed(QEvent::ApplicationFontChange);
+        for (const TForm* window : {&form, &own})
+            QCoreApplication::sendEvent(window->Widget(), &changed);
+    };
+    QFont large = QApplication::font();
+    large.setPointSize(14);
+    const auto restore = qScopeGuard([] { QApplication::setFont(DesktopFont()); });
+
+    setApplicationFont(large);
+
+    QCOMPARE(form.Font()->ToQFont(), large);
+    QCOMPARE(label->Widget()->font(), large);
+    QVERIFY(label->Width() >= QFontMetrics(large).horizontalAdvance(label->Caption()));
+    QCOMPARE(own.Font()->Height(), -13);
+    QVERIFY(!own.Font()->FromQt());
+    // A window made now shows it from the start.
+    TForm later(nullptr);
+    QCOMPARE(later.Font()->ToQFont(), large);
+
+    // Back to the desktop's font: the font that forms are laid out for again.
+    setApplicationFont(DesktopFont());
+    QCOMPARE(form.Font()->ToQFont(), standard);
+    QCOMPARE(label->Widget()->font(), standard);
+}
+
+// The system colours stand for the palette's roles, on the widget they are drawn on; the others
+// are the form's own.
+void TestPlatform::systemColoursComeFromThePalette()
+{
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    QPalette palette(QColor(53, 53, 53));
+    palette.setColor(QPalette::Base, QColor(1, 2, 3));
+    palette.setColor(QPalette::Text, QColor(4, 5, 6));
+    palette.setColor(QPalette::Highlight, QColor(7, 8, 9));
+    form.Widget()->setPalette(palette);
+    const QPalette shown = panel->Widget()->palette();
+
+    const std::pair<TColor, QColor> colours[] = {
+        {clBtnFace, palette.color(QPalette::Window)},
+        {clWindow, QColor(1, 2, 3)},
+        {clWindowText, QColor(4, 5, 6)},
+        {TColor{std::int32_t(0x8000000D)}, QColor(7, 8, 9)}, // clHighlight
+        {clBtnShadow, palette.color(QPalette::Dark)},
+        {clBtnHighlight, palette.color(QPalette::Light)},
+        {TColor{std::int32_t(0x80000011)}, palette.color(QPalette::Disabled, QPalette::WindowText)},
+        {clNavy, QColor(0, 0, 128)},
+        {clYellow, QColor(255, 255, 0)},
+    };
+    for (const auto& [colour, expected] : colours)
+        QCOMPARE(ColorIn(shown, colour), expected);
+}
+
+void TestPlatform::textsStayLegibleWhereThePaletteHasAPart_data()
+{
+    QTest::addColumn<TColor>("text");
+    QTest::addColumn<TColor>("background");
+    QTest::addColumn<QColor>("expected"); // invalid: the palette's text colour
+
+    QTest::newRow("navy on the form's face, which is dark: the palette's text colour")
+        << clNavy << clBtnFace << QColor();
+    QTest::newRow("the window's text on the window's colour: as the palette gives it")
+        << clWindowText << clWindow << QColor(230, 230, 230);
+    QTest::newRow("navy on red, both the form's own: navy, by design")
+        << clNavy << clRed << QColor(0, 0, 128);
+    QTest::newRow("white on grey, both the form's own: white")
+        << clWhite << clGray << QColor(Qt::white);
+    QTest::newRow("white on the dark face: legible, white stays")
+        << clWhite << clBtnFace << QColor(Qt::white);
+}
+
+// A label's text where the palette has a part in its colours: its own colour where that stands
+// out, and the palette's text colour where it would fall below 4.5:1.
+void TestPlatform::textsStayLegibleWhereThePaletteHasAPart()
+{
+    QFETCH(TColor, text);
+    QFETCH(TColor, background);
+    QFETCH(QColor, expected);
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 60);
+    QPalette dark(QColor(53, 53, 53));
+    dark.setColor(QPalette::Window, QColor(45, 45, 45));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        dark.setColor(role, QColor(230, 230, 230));
+    form.Widget()->setPalette(dark);
+    auto* label = new TLabel(&form);
+    label->SetParent(&form);
+    label->SetBounds(10, 10, 100, 20);
+    label->SetColor(background);
+    label->Font()->SetColor(text);
+    label->Font()->SetHeight(-16);
+    label->Font()->SetStyle(fsBold);
+    label->SetCaption(QStringLiteral("MMMM"));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+
+    // The hearts of the bold strokes show the text's colour itself.
+    const QImage shown = label->Widget()->grab().toImage();
+    const QColor wanted = expected.isValid() ? expected : QColor(230, 230, 230);
+    bool found = false;
+    for (int y = 0; y < shown.height() && !found; ++y)
+        for (int x = 0; x < shown.width() && !found; ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            found =
+                std::max({qAbs(pixel.red() - wanted.red()), qAbs(pixel.green() - wanted.green()),
+                          qAbs(pixel.blue() - wanted.blue())}) <= 4;
+        }
+    QVERIFY2(found, qPrintable(wanted.name()));
+}
+
 void TestPlatform::opaqueControlsShowWhatLiesAroundThem()
 {
     // Buttons, panels and opaque labels paint all of their area themselves, their parent is not
@@ -512,7 +646,7 @@ void TestPlatform::buttonShowsTheFaceItsStateDraws()
     if (change == "caption")
         button->SetCaption(QStringLiteral("Other"));
     else if (change == "font colour")
-        button->Font()->SetColor(clRed);
+        button->Font()->SetColor(clNavy);
     else if (change == "font height")
         button->Font()->SetHeight(-16);
     else if (change == "disabled")

@@ -3,23 +3,32 @@
 
 // The component as a Qt widget in a plain main window: its size in a layout, its properties and
 // their notifications, its signals beside the component's own handlers, the property dialog and
-// its refusal, the iteration state as a Qt type, and what happens when a slot deletes it.
+// its refusal, the iteration state as a Qt type, and what happens when a slot deletes it. And the
+// widget as a citizen of a Qt program: its hints beside other buttons, the fonts that Qt passes
+// on, style sheets, the disabled look, a right-to-left layout and the keys.
 
 #include "component/cyclomatdlg_p.h"
 #include "component/cyclomatwidget_p.h"
 #include "platform/bitbtn_p.h"
 #include "platform/checkbox_p.h"
 #include "platform/edit_p.h"
+#include "platform/label_p.h"
 #include "support/modalscript.h"
+#include "support/pixels.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -124,6 +133,18 @@ private slots:
     void slotMayDeleteTheWidget();
     void focusGoesToTheButton();
     void keysTheComponentLeavesGoOnToTheWindow();
+    void returnAndEnterClickTheFocusedButton_data();
+    void returnAndEnterClickTheFocusedButton();
+
+    void sizeHintGrowsWithCaptionAndFont_data();
+    void sizeHintGrowsWithCaptionAndFont();
+    void keepsItsHeightBesideAPushButton();
+    void followsTheFontThatQtPassesOn_data();
+    void followsTheFontThatQtPassesOn();
+    void panelIsLegibleUnderAStyleSheet_data();
+    void panelIsLegibleUnderAStyleSheet();
+    void disabledPanelIsDrawnDisabled();
+    void panelMirrorsRightToLeft();
 
 private:
     ModalScript modals;
@@ -829,6 +850,288 @@ void TestWidget::keysTheComponentLeavesGoOnToTheWindow()
 
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestWidget::returnAndEnterClickTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// In a plain window, as on a form, Return and Enter click the focused button, and the keys
+// that the component leaves alone still go on.
+void TestWidget::returnAndEnterClickTheFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowWithWidget w;
+    QSignalSpy clicked(w.widget, &CyclomatWidget::clicked);
+    w.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.window));
+    w.widget->setFocus();
+    QTRY_VERIFY(w.button->Focused());
+
+    QTest::keyClick(w.button->Widget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(w.widget->count(), 1);
+    QVERIFY(!w.widget->isLooping());
+}
+
+namespace {
+
+// What the window shows of `control`.
+QImage Shown(const TControl& control)
+{
+    QWidget* widget = control.Widget();
+    return widget->window()
+        ->grab(QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()))
+        .toImage();
+}
+
+// A font for the whole application while it lives; the one before comes back afterwards.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font) : before_(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(before_); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont before_;
+};
+
+QFont PointFont(int points)
+{
+    QFont font = QApplication::font();
+    font.setPointSize(points);
+    return font;
+}
+
+} // namespace
+
+void TestWidget::sizeHintGrowsWithCaptionAndFont_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("points"); // 0: the component's own font
+
+    QTest::newRow("a short caption: the component's own size") << "Step" << 0;
+    QTest::newRow("a long caption: as wide as a push button that shows it")
+        << "Run the whole test suite" << 0;
+    QTest::newRow("a 14-point font: the button and the panel grow")
+        << "Run the whole test suite" << 14;
+}
+
+void TestWidget::sizeHintGrowsWithCaptionAndFont()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, points);
+
+    CyclomatWidget widget;
+    widget.setCaption(caption);
+    if (points)
+        widget.setFont(PointFont(points));
+    const TCyclomat& cyclomat = *CyclomatWidgetPrivate::get(&widget)->cyclomat();
+    auto& panel = *cyclomat.findChild<TLabel*>(QStringLiteral("IterLabel"));
+    QPushButton same(caption);
+    same.setFont(cyclomat.Font()->ToQFont());
+
+    const QSize hint = widget.sizeHint();
+    QVERIFY(hint.width() >= qMax(90, same.sizeHint().width()));
+    QVERIFY(hint.height() >= 51);
+    QCOMPARE(widget.iterHeight(), 17);
+    // The panel takes what its texts need where 17 pixels are not enough.
+    auto& counter = *cyclomat.findChild<TLabel*>(QStringLiteral("CountLabel"));
+    QVERIFY(cyclomat.PanelHeight() >= panel.TextHeight(QStringLiteral("Stop Suspend")));
+    QVERIFY(cyclomat.PanelHeight() - 1 >= counter.TextHeight(QStringLiteral("1234567890")));
+    QCOMPARE(points != 0, cyclomat.PanelHeight() > 17);
+    QCOMPARE(hint.height(), qMax(33, same.sizeHint().height()) + cyclomat.PanelHeight() + 1);
+    // The least: the panel, and the least that the button needs beneath it.
+    QCOMPARE(widget.minimumSizeHint(),
+             same.minimumSizeHint() + QSize(0, cyclomat.PanelHeight() + 1));
+}
+
+// In a row of buttons, it is never squashed to the height of the other buttons.
+void TestWidget::keepsItsHeightBesideAPushButton()
+{
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    auto* widget = new CyclomatWidget;
+    widget->setCaption(QStringLiteral("Run the whole test suite"));
+    auto* other = new QPushButton(QStringLiteral("Cancel"));
+    row->addWidget(widget);
+    row->addWidget(other);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TCyclomat& cyclomat = *CyclomatWidgetPrivate::get(widget)->cyclomat();
+    QWidget& button = *cyclomat.findChild<TButton*>(QStringLiteral("Button"))->Widget();
+
+    QCOMPARE(widget->size(), widget->sizeHint());
+    QCOMPARE(other->height(), other->sizeHint().height());
+    QCOMPARE(cyclomat.findChild<TLabel*>(QStringLiteral("IterLabel"))->Height(), 17);
+    QVERIFY(button.height() >= button.minimumSizeHint().height());
+    QVERIFY(button.width() >= button.sizeHint().width());
+}
+
+void TestWidget::followsTheFontThatQtPassesOn_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("the application's font") << "application";
+    QTest::newRow("a parent widget's font") << "parent";
+}
+
+// A 14-point font reaches the button, the panel and the property dialog, which lays itself out
+// for it; the panel takes the height its text needs, and iterHeight keeps its value.
+void TestWidget::followsTheFontThatQtPassesOn()
+{
+    QFETCH(QString, from);
+    const QFont large = PointFont(14);
+    std::unique_ptr<ApplicationFont> applicationFont;
+    if (from == QLatin1String("application"))
+        applicationFont = std::make_unique<ApplicationFont>(large);
+    WindowWithWidget w([&](CyclomatWidget& widget) {
+        if (from == QLatin1String("parent"))
+            widget.parentWidget()->setFont(large);
+    });
+
+    QCOMPARE(w.widget->font(), large);
+    QCOMPARE(w.button->Widget()->font(), large);
+    QCOMPARE(w.iterLabel->Widget()->font(), large);
+    QCOMPARE(w.countLabel->Widget()->font(), large);
+    QCOMPARE(w.widget->iterFont(), large);
+    QCOMPARE(w.widget->iterHeight(), 17);
+    const QFontMetrics metrics(large);
+    QVERIFY(w.iterLabel->Height() >= metrics.height());
+    QVERIFY(w.countLabel->Height() >= metrics.height());
+    QCOMPARE(w.ButtonGeometry().top(), w.iterLabel->Height() + 1);
+
+    // The dialog shows the font too, each box right of the label before it, inside the frame.
+    bool shown = false;
+    AcceptDialog(modals, [&](TCyclomatDlg& dialog) {
+        shown = true;
+        for (const char* name : {"Label1", "LabelLoops", "LabelCount"}) {
+            const auto& label = *qobject_cast<TLabel*>(dialog.FindComponent(name));
+            QCOMPARE(label.Widget()->font(), large);
+            QVERIFY(label.Width() >= QFontMetrics(large).horizontalAdvance(label.Caption()));
+            QVERIFY2(label.Left() + label.Width() < dialog.EditInterval()->Left(), name);
+        }
+        QCOMPARE(dialog.EditInterval()->Widget()->font(), large);
+        QVERIFY(dialog.EditInterval()->Height() >= metrics.height());
+        const TControl& frame = *qobject_cast<TControl*>(dialog.FindComponent("Bevel1"));
+        for (TCheckBox* box : {dialog.CheckBox_SetDefault(), dialog.CheckBox_ResetCount()})
+            QVERIFY(box->Left() + box->Width() <= frame.Left() + frame.Width());
+        QVERIFY(dialog.OKBtn()->Top() >= frame.Top() + frame.Height());
+    });
+    QVERIFY(w.widget->showPropertyDialog());
+    QVERIFY(shown);
+
+    // Written, the panel's font is the widget's own no more.
+    QFont bold;
+    bold.setBold(true);
+    w.widget->setIterFont(bold);
+    w.widget->setFont(PointFont(10));
+    QCOMPARE(w.button->Widget()->font().pointSize(), 10);
+    QVERIFY(w.widget->iterFont().bold());
+    QCOMPARE(w.widget->iterFont().pixelSize(), QFontInfo(large).pixelSize());
+}
+
+void TestWidget::panelIsLegibleUnderAStyleSheet_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QColor>("counter"); // what the counter is filled with; invalid: the sheet's
+
+    const QString dark = QStringLiteral("QWidget { background: #202020; color: #f0f0f0 }");
+    QTest::newRow("a dark sheet: light panel text") << dark << false << QColor();
+    QTest::newRow("a dark sheet, a loop running: the counter keeps its white")
+        << dark << true << QColor(Qt::white);
+    QTest::newRow("a sheet that names the counter: its background")
+        << dark + QStringLiteral(" QLabel#CountLabel { background: #006000 }") << true
+        << QColor(0x00, 0x60, 0x00);
+}
+
+void TestWidget::panelIsLegibleUnderAStyleSheet()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, running);
+    QFETCH(QColor, counter);
+    qApp->setStyleSheet(sheet);
+    const auto noSheet = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+    WindowWithWidget w;
+    if (running)
+        w.widget->startLoop();
+
+    for (const TLabel* label : {w.iterLabel, w.countLabel}) {
+        const QImage shown = Shown(*label);
+        QVERIFY2(TextContrast(shown) >= 4.5,
+                 qPrintable(label->objectName() + ' ' + QString::number(TextContrast(shown))));
+    }
+    const QColor sheetBackground(0x20, 0x20, 0x20);
+    QCOMPARE(MostCommonColor(Shown(*w.iterLabel)), sheetBackground);
+    QCOMPARE(MostCommonColor(Shown(*w.countLabel)), counter.isValid() ? counter : sheetBackground);
+}
+
+// Disabled, the panel's text takes the palette's disabled colour, as Qt's labels draw theirs.
+void TestWidget::disabledPanelIsDrawnDisabled()
+{
+    WindowWithWidget w;
+    // Whether the heart of the text in `shown`, the pixel that stands out most from the
+    // background, is of `color`, give or take the edge of a glyph.
+    const auto inkIs = [](const QImage& shown, const QColor& color) {
+        const QColor background = MostCommonColor(shown);
+        QColor ink = background;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (Contrast(background, shown.pixelColor(x, y)) > Contrast(background, ink))
+                    ink = shown.pixelColor(x, y);
+        return qAbs(ink.red() - color.red()) + qAbs(ink.green() - color.green()) +
+                   qAbs(ink.blue() - color.blue()) <=
+               24;
+    };
+    QVERIFY(inkIs(Shown(*w.iterLabel), QColor(Qt::darkBlue)));
+
+    w.widget->setEnabled(false);
+
+    const QColor disabled =
+        w.iterLabel->Widget()->palette().color(QPalette::Disabled, QPalette::WindowText);
+    QVERIFY(disabled != QColor(Qt::darkBlue));
+    for (const TLabel* label : {w.iterLabel, w.countLabel}) {
+        QVERIFY(!label->Widget()->isEnabled());
+        QVERIFY2(inkIs(Shown(*label), disabled), qPrintable(label->objectName()));
+    }
+}
+
+// Right to left, the counter sits at the panel's right end and "Start" at its left.
+void TestWidget::panelMirrorsRightToLeft()
+{
+    WindowWithWidget w;
+    w.widget->setLayoutDirection(Qt::RightToLeft);
+    const QRect panel = w.iterLabel->Widget()->geometry();
+    const QRect counter = w.countLabel->Widget()->geometry();
+    QCOMPARE(counter.right(), panel.right());
+    QCOMPARE(counter.width(), w.countLabel->Width());
+    // The panel's own layout stays as it is.
+    QCOMPARE(w.countLabel->Left(), 1);
+    // "Start" is drawn at the left end, out of the counter's way.
+    const QImage shown = w.iterLabel->Widget()->grab().toImage();
+    const QColor background = MostCommonColor(shown);
+    int inkRight = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (Contrast(background, shown.pixelColor(x, y)) > 3.0)
+                inkRight = qMax(inkRight, x);
+    QVERIFY(inkRight >= 0);
+    QVERIFY(inkRight < counter.left() - panel.left());
+    QVERIFY(inkRight < shown.width() / 2);
+
+    // Back to left to right, the counter returns to the left end.
+    w.widget->setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(w.countLabel->Widget()->geometry().left(), 1);
 }
 
 QTEST_MAIN(TestWidget)

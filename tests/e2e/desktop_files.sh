@@ -113,6 +113,9 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -S "$XDG_RUNTIME_DIR/cyclomat-test" ] || fail "weston did not start: $(cat "$prefix/weston.log")"
+# Qt's Wayland platform leaves its protocol objects, and Mesa's driver that it loads, to the
+# program's exit: a sanitized build checks for leaks on X11 only.
+[ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
 WAYLAND_DISPLAY=cyclomat-test WAYLAND_DEBUG=client "$prefix/bin/cyclomat-demo" -platform wayland \
     >"$prefix/wayland.log" 2>&1 &
 demo_pid=$!
