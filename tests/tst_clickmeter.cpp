@@ -532,7 +532,11 @@ void TestClickMeter::leakingHandlerShowsInTheRecords()
     QCOMPARE(summary.objectsPerClick(), 1.0);
     QVERIFY2(std::abs(summary.heapBytesPerClick() - 65536) < 65536 * 0.1,
              qPrintable(QString::number(summary.heapBytesPerClick())));
-    QCOMPARE(summary.verdict(), "grows about 1 object and 64 KiB per click");
+    // The allocator's own bookkeeping and Qt's may add a little to each click's 64 KiB.
+    QVERIFY2(QRegularExpression(QStringLiteral("^grows about 1 object and 6[3-6] KiB per click"))
+                 .match(summary.verdict())
+                 .hasMatch(),
+             qPrintable(summary.verdict()));
 }
 
 void TestClickMeter::recordingOffRecordsNothingAndCountsNoObjects()

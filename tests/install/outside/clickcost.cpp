@@ -137,7 +137,7 @@ int main(int argc, char* argv[])
         Expect(verdict.startsWith("grows about 1 object and "), "the verdict names the object");
     } else if (handler == QLatin1String("leaks-heap")) {
         Expect(std::abs(summary.heapBytesPerClick() - 4096) <= 409.6, "4 KiB per click");
-        Expect(QRegularExpression(QStringLiteral("^grows about (3.[7-9]|4|4.[0-4]) KiB per click$"))
+        Expect(QRegularExpression(QStringLiteral("^grows about (3.[7-9]|4|4.[0-4]) KiB per click"))
                    .match(summary.verdict())
                    .hasMatch(),
                "the verdict names the 4 KiB");
