@@ -11,8 +11,6 @@
 #include "platform/guard_p.h"
 #include "platform/messageloop_p.h"
 
-#include <QScopeGuard>
-
 namespace Cyclomat {
 
 namespace {
@@ -24,23 +22,6 @@ namespace {
     return true;
 }();
 } // namespace
-
-// Marks the component busy while it lives: a step, or the accounting of a click, is running.
-// A handler may free the component meanwhile; the mark then goes with it.
-class TCyclomat::BusyScope {
-public:
-    explicit BusyScope(TCyclomat& cyclomat) : cyclomat_(&cyclomat) { ++cyclomat.busy_; }
-    ~BusyScope()
-    {
-        if (cyclomat_)
-            --cyclomat_->busy_;
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    QPointer<TCyclomat> cyclomat_;
-};
 
 TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
 {
@@ -239,7 +220,8 @@ void TCyclomat::Iterate()
     // the timer.
     if (busy_ > 0)
         return;
-    const BusyScope busy(*this);
+    ++busy_;
+    const TStateGuard done(*this, [this] { --busy_; });
     const TMessageLoopMark mark;
     if (!BelowLimit()) {
         StopLoop();
@@ -257,7 +239,8 @@ void TCyclomat::Iterate()
 
 void TCyclomat::InnerButtonClick()
 {
-    const BusyScope busy(*this);
+    ++busy_;
+    const TStateGuard done(*this, [this] { --busy_; });
     if (FLooping)
         FTimer->SetEnabled(false);
     // The count wraps from the largest value to the smallest without error.
@@ -592,18 +575,26 @@ bool TCyclomat::ShowPropertyDialog()
     bool permit = true;
     if (!Survives(*this, [&] { DoBeforeDialog(permit); }) || !permit)
         return false;
-    // A running loop waits while the dialog is open.
+    // A running loop waits while the dialog is open, and goes on once the exchange is over,
+    // however it ends: a handler or a slot that throws on the way leaves it going on as well.
     if (FLooping) {
         FTimer->SetEnabled(false);
         FIterLabel->SetCaption(QStringLiteral("Suspend"));
     }
     bool accepted = false;
     {
+        const TStateGuard resume(*this, [this] {
+            UpdateCountColor();
+            UpdateIterCaption();
+            // The next step, one Interval from now, checks the new limit.
+            if (FLooping)
+                FTimer->SetEnabled(true);
+        });
         // A fresh dialog for each exchange. The component owns it, so that freeing the component
         // while the dialog is open closes the dialog as if cancelled; otherwise the exchange frees
         // it when it is over.
         const QPointer<TCyclomatDlg> dialog = new TCyclomatDlg(this);
-        const auto freeDialog = qScopeGuard([&] { delete dialog.data(); });
+        const TStateGuard freeDialog(*this, [&] { delete dialog.data(); });
         if (!Name().isEmpty())
             dialog->SetCaption(Name() + " properties");
         const quint16 oldInterval = GetInterval();
@@ -626,11 +617,6 @@ bool TCyclomat::ShowPropertyDialog()
             ShowCount();
         }
     }
-    UpdateCountColor();
-    UpdateIterCaption();
-    // The next step, one Interval from now, checks the new limit.
-    if (FLooping)
-        FTimer->SetEnabled(true);
     // The last thing done here: the count may have changed, and a slot may free the component.
     if (accepted)
         emit PropertiesChanged();

@@ -157,8 +157,6 @@ protected:
     void CMTextChanged() override;
 
 private:
-    class BusyScope;
-
     bool BelowLimit() const { return FCount < FLoopLimit; }
     void UpdateIterCaption();
     void UpdateCountColor();

@@ -192,9 +192,10 @@ void TControl::TakeParentFont()
 {
     if (!parentFont_ || !parent_)
         return;
+    // The font's change notification reaches handlers, which may throw.
     takingParentFont_ = true;
+    const TStateGuard taken(*this, [this] { takingParentFont_ = false; });
     font_->Assign(*parent_->Font());
-    takingParentFont_ = false;
 }
 
 void TControl::FontAttributesChanged()
@@ -485,7 +486,9 @@ void TWinControl::AlignControls()
 {
     if (aligning_)
         return;
+    // Each control's new bounds reach handlers, which may throw.
     aligning_ = true;
+    const TStateGuard aligned(*this, [this] { aligning_ = false; });
     QRect rest = AlignRect();
     const auto place = [&](TAlign align) {
         for (TControl* control : controls_) {
@@ -520,7 +523,6 @@ void TWinControl::AlignControls()
     };
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
         place(align);
-    aligning_ = false;
 }
 
 void TWinControl::WMSize(int, int) {}

@@ -217,6 +217,14 @@ TModalResult TForm::ShowModal()
     // A secondary window, as a dialog over its parent is: the close of the program's last main
     // window ends the program while the form is open.
     Widget()->setAttribute(Qt::WA_QuitOnClose, false);
+    // However the loop ends, by a close or by an exception that travels through it.
+    const TStateGuard hidden(*this, [this] {
+        modal_ = false;
+        Widget()->hide();
+        Widget()->setWindowModality(Qt::NonModal);
+        Widget()->setAttribute(Qt::WA_QuitOnClose, true);
+        SetVisible(false);
+    });
     Show();
     if (TModalSeam* seam = Application().ModalSeam()) {
         while (alive && !modalClosing_) {
@@ -231,14 +239,7 @@ TModalResult TForm::ShowModal()
     } else {
         RunModalLoop(alive);
     }
-    if (!alive)
-        return mrCancel;
-    modal_ = false;
-    Widget()->hide();
-    Widget()->setWindowModality(Qt::NonModal);
-    Widget()->setAttribute(Qt::WA_QuitOnClose, true);
-    SetVisible(false);
-    return modalResult_;
+    return alive ? modalResult_ : mrCancel;
 }
 
 void TForm::RunModalLoop(const QPointer<TForm>& alive)
@@ -247,6 +248,7 @@ void TForm::RunModalLoop(const QPointer<TForm>& alive)
     // with every loop beneath it, and once the program is ending it returns at once.
     QEventLoop loop;
     modalLoop_ = &loop;
+    const TStateGuard ended(*this, [this] { modalLoop_ = nullptr; });
     while (!modalClosing_) {
         if (modalResult_ == mrNone) {
             modalLoopEndedByForm_ = false;
@@ -265,7 +267,6 @@ void TForm::RunModalLoop(const QPointer<TForm>& alive)
         if (!alive)
             return;
     }
-    modalLoop_ = nullptr;
 }
 
 void TForm::SetModalResult(TModalResult modalResult)
