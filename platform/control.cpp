@@ -50,7 +50,12 @@ TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
 TControl::~TControl()
 {
     DestroyComponents();
-    SetParent(nullptr);
+    // The widget goes with the control, straight from its parent, as a Qt widget's children go:
+    // it is not made a window of its own first, which would ask the application for its palette
+    // and font, and there may be no application left.
+    if (parent_)
+        parent_->controls_.removeOne(this);
+    parent_ = nullptr;
     delete widget_.data();
 }
 
