@@ -10,6 +10,7 @@
 #include "platform/formregistry_p.h"
 #include "platform/guard_p.h"
 #include "platform/messageloop_p.h"
+#include "platform/threadcheck_p.h"
 
 namespace Cyclomat {
 
@@ -159,6 +160,8 @@ void TCyclomat::ShowCount()
 
 void TCyclomat::StartLoop()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::StartLoop()", [this] { StartLoop(); }))
+        return;
     FLooping = true;
     FCount = 0;
     FDisplayState = 1;
@@ -171,6 +174,8 @@ void TCyclomat::StartLoop()
 
 void TCyclomat::ResumeLoop()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::ResumeLoop()", [this] { ResumeLoop(); }))
+        return;
     if (!BelowLimit())
         return;
     FLooping = true;
@@ -194,6 +199,8 @@ void TCyclomat::BeginLooping()
 
 void TCyclomat::StopLoop()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::StopLoop()", [this] { StopLoop(); }))
+        return;
     FTimer->SetEnabled(false);
     FLooping = false;
     FDisplayState = 0;
@@ -206,6 +213,8 @@ void TCyclomat::StopLoop()
 
 void TCyclomat::ResetCount()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::ResetCount()", [this] { ResetCount(); }))
+        return;
     FCount = 0;
     UpdateIterCaption();
     UpdateCountColor();
@@ -280,6 +289,9 @@ quint16 TCyclomat::GetInterval() const
 
 void TCyclomat::SetInterval(quint16 value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetInterval()",
+                            [this, value] { SetInterval(value); }))
+        return;
     if (value == FTimer->Interval())
         return;
     FTimer->SetInterval(value);
@@ -288,6 +300,9 @@ void TCyclomat::SetInterval(quint16 value)
 
 void TCyclomat::SetLoopLimit(qint32 value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetLoopLimit()",
+                            [this, value] { SetLoopLimit(value); }))
+        return;
     if (value == FLoopLimit)
         return;
     FLoopLimit = value;
@@ -359,6 +374,9 @@ void TCyclomat::CMTextChanged()
 
 void TCyclomat::SetIterVisible(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterVisible()",
+                            [this, value] { SetIterVisible(value); }))
+        return;
     if (value == FIterVisible)
         return;
     FIterVisible = value;
@@ -378,6 +396,9 @@ void TCyclomat::SetIterVisible(bool value)
 
 void TCyclomat::SetIterHeight(quint16 value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterHeight()",
+                            [this, value] { SetIterHeight(value); }))
+        return;
     if (value == FIterHeight)
         return;
     const int delta = int(FIterHeight) - int(value);
@@ -391,6 +412,8 @@ void TCyclomat::SetIterHeight(quint16 value)
 
 void TCyclomat::SetIterFont(TFont* value)
 {
+    if (RefusedFromElsewhere(*this, "TCyclomat::SetIterFont()"))
+        return;
     if (value)
         FIterFont->Assign(*value);
 }
@@ -405,18 +428,27 @@ void TCyclomat::IterFontChanged()
 
 void TCyclomat::SetIterCountHint(const QString& value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterCountHint()",
+                            [this, value] { SetIterCountHint(value); }))
+        return;
     FIterCountHint = ShortString(value);
     UpdateHints();
 }
 
 void TCyclomat::SetIterStartHint(const QString& value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterStartHint()",
+                            [this, value] { SetIterStartHint(value); }))
+        return;
     FIterStartHint = ShortString(value);
     UpdateHints();
 }
 
 void TCyclomat::SetIterShowHint(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterShowHint()",
+                            [this, value] { SetIterShowHint(value); }))
+        return;
     if (value == FIterShowHint)
         return;
     FIterShowHint = value;
@@ -438,24 +470,35 @@ void TCyclomat::UpdateHints()
 
 void TCyclomat::SetCancel(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetCancel()", [this, value] { SetCancel(value); }))
+        return;
     if (value != FButton->Cancel())
         FButton->SetCancel(value);
 }
 
 void TCyclomat::SetDefault(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetDefault()",
+                            [this, value] { SetDefault(value); }))
+        return;
     if (value != FButton->Default())
         FButton->SetDefault(value);
 }
 
 void TCyclomat::SetTabStop(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetTabStop()",
+                            [this, value] { SetTabStop(value); }))
+        return;
     if (value != FButton->TabStop())
         FButton->SetTabStop(value);
 }
 
 void TCyclomat::SetModalResult(TModalResult value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetModalResult()",
+                            [this, value] { SetModalResult(value); }))
+        return;
     if (value == FButton->ModalResult())
         return;
     if (!Loading() && value != mrNone) {
@@ -475,6 +518,8 @@ void TCyclomat::SetModalResult(TModalResult value)
 
 void TCyclomat::SetPopupMenu(TPopupMenu* value)
 {
+    if (RefusedFromElsewhere(*this, "TCyclomat::SetPopupMenu()"))
+        return;
     if (value != FButton->PopupMenu())
         FButton->SetPopupMenu(value);
 }
@@ -572,6 +617,8 @@ bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
 
 bool TCyclomat::ShowPropertyDialog()
 {
+    if (RefusedFromElsewhere(*this, "TCyclomat::ShowPropertyDialog()"))
+        return false;
     bool permit = true;
     if (!Survives(*this, [&] { DoBeforeDialog(permit); }) || !permit)
         return false;

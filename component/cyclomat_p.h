@@ -8,6 +8,7 @@
 #include "platform/button_p.h"
 #include "platform/label_p.h"
 #include "platform/panel_p.h"
+#include "platform/threadcheck_p.h"
 #include "platform/timer_p.h"
 
 #include <memory>
@@ -33,6 +34,11 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // Assistive technology sees the component as a group named by its caption. The iterator panel
 // is a button: its Press action starts or stops the loop, its ShowMenu action opens the property
 // dialog. The counter carries the count as its value; its Press action resumes or stops the loop.
+//
+// The component lives on the GUI thread. Its loop operations and its own setters, called from
+// another thread, are queued to the GUI thread; SetIterFont, SetPopupMenu, which take objects of
+// the caller's, and ShowPropertyDialog are refused there. Either way a warning names the call,
+// the first time. Its getters and its handlers are for its own thread alone.
 class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
@@ -206,6 +212,9 @@ private:
     std::unique_ptr<TButton> FButton;
     std::unique_ptr<TLabel> FCountLabel;
     std::unique_ptr<TTimer> FTimer;
+
+    // The calls that other threads make, for the component's thread.
+    TCallQueue calls_;
 };
 
 } // namespace Cyclomat

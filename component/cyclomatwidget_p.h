@@ -5,6 +5,7 @@
 
 #include "cyclomat_p.h"
 #include "cyclomatwidget.h"
+#include "platform/threadcheck_p.h"
 
 #include <QFont>
 #include <QPointer>
@@ -81,6 +82,8 @@ private:
     void ReportChanges();
 
     CyclomatWidget* const q_ptr;
+    // The calls that other threads make, for the widget's thread.
+    TCallQueue calls_;
     std::unique_ptr<TWidgetHost> host_;
     CyclomatWidgetComponent* component_ = nullptr;
     Properties reported_;
