@@ -131,14 +131,16 @@ void TMemo::ShowLines()
         piece.clear();
         continued.clear();
         rowsInPiece = 0;
-        work.LetTheLoopRun();
-        return alive && showings_ == showing;
     };
     for (const QString& line : lines) {
         const QStringList rows = RowsOf(line);
         for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (piece.size() + rows[i].size() > kPieceSize && rowsInPiece > 0 && !showPiece())
-                return;
+            if (piece.size() + rows[i].size() > kPieceSize && rowsInPiece > 0) {
+                showPiece();
+                work.LetTheLoopRun();
+                if (!alive || showings_ != showing)
+                    return;
+            }
             if (firstRow + rowsInPiece > 0)
                 piece += QLatin1Char('\n');
             if (i > 0)

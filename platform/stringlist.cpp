@@ -26,9 +26,10 @@ QString DecodeLegacyText(const QByteArray& bytes, TPiecework& work)
     if (windows.isValid()) {
         QString text;
         for (qsizetype at = 0; at < bytes.size() && !windows.hasError(); at += kPieceSize) {
+            if (at > 0)
+                work.LetTheLoopRun();
             text += windows.decode(
                 QByteArrayView(bytes).sliced(at, qMin(kPieceSize, bytes.size() - at)));
-            work.LetTheLoopRun();
         }
         if (!windows.hasError())
             return text;
@@ -53,12 +54,13 @@ QString DecodeText(const QByteArray& bytes, TPiecework& work)
     QString text;
     text.reserve(bytes.size());
     for (qsizetype at = 0; at < bytes.size();) {
+        if (at > 0)
+            work.LetTheLoopRun();
         const qsizetype end = PieceEnd(bytes, at + kPieceSize);
         text += utf8.decode(QByteArrayView(bytes).sliced(at, end - at));
         if (utf8.hasError())
             return DecodeLegacyText(bytes, work);
         at = end;
-        work.LetTheLoopRun();
     }
     // A byte order mark is not part of the text.
     if (text.startsWith(QChar::ByteOrderMark))
@@ -177,6 +179,11 @@ void TStrings::LoadFromFile(const QString& fileName, const QByteArray& nativeNam
     QByteArray bytes;
     bytes.reserve(qsizetype(entry.st_size) + 1);
     while (bytes.size() <= kMaxTextFileSize) {
+        if (!bytes.isEmpty()) {
+            work.LetTheLoopRun();
+            if (!alive)
+                return;
+        }
         const qsizetype before = bytes.size();
         const qsizetype wanted = qMin(kPieceSize, kMaxTextFileSize + 1 - before);
         bytes.resize(before + wanted);
@@ -188,11 +195,9 @@ void TStrings::LoadFromFile(const QString& fileName, const QByteArray& nativeNam
         if (got < 0)
             failToRead(errno);
         bytes.resize(before + got);
-        if (got == 0)
+        // A regular file gives what it holds; a read past that only tells its end.
+        if (got == 0 || (got < wanted && bytes.size() >= entry.st_size))
             break;
-        work.LetTheLoopRun();
-        if (!alive)
-            return;
     }
     if (bytes.size() > kMaxTextFileSize)
         refuse(tooLarge);
