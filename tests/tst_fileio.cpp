@@ -388,14 +388,14 @@ void TestFileIo::loopTurnsWhileALargeFileLoads()
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
 
-    // A timer watches the message loop: each tick says that it turned, and the longest time
+    // A timer of no interval watches the message loop: it ticks at each turn, and the longest time
     // between two says how long the loading held it up.
     int ticks = 0;
     qint64 longestGapMs = 0;
     bool waitCursor = false;
     QElapsedTimer sinceTick;
     QTimer watcher;
-    watcher.setInterval(1);
+    watcher.setInterval(0);
     QObject::connect(&watcher, &QTimer::timeout, [&] {
         ++ticks;
         longestGapMs = qMax(longestGapMs, sinceTick.restart());
