@@ -13,8 +13,7 @@
 #include "platform/formregistry_p.h"
 #include "platform/guard_p.h"
 #include "platform/messageloop_p.h"
-
-#include <QScopeGuard>
+#include "platform/threadcheck_p.h"
 
 namespace Cyclomat {
 
@@ -27,23 +26,6 @@ namespace {
     return true;
 }();
 } // namespace
-
-// Marks the component busy while it lives: a step, or the accounting of a click, is running.
-// A handler may free the component meanwhile; the mark then goes with it.
-class TCyclomat::BusyScope {
-public:
-    explicit BusyScope(TCyclomat& cyclomat) : cyclomat_(&cyclomat) { ++cyclomat.busy_; }
-    ~BusyScope()
-    {
-        if (cyclomat_)
-            --cyclomat_->busy_;
-    }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-private:
-    QPointer<TCyclomat> cyclomat_;
-};
 
 TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
 {
@@ -187,6 +169,8 @@ void TCyclomat::ShowCount()
 
 void TCyclomat::StartLoop()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::StartLoop()", [this] { StartLoop(); }))
+        return;
     FLooping = true;
     FCount = 0;
     FDisplayState = 1;
@@ -200,6 +184,8 @@ void TCyclomat::StartLoop()
 
 void TCyclomat::ResumeLoop()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::ResumeLoop()", [this] { ResumeLoop(); }))
+        return;
     if (!BelowLimit())
         return;
     FLooping = true;
@@ -224,6 +210,8 @@ void TCyclomat::BeginLooping()
 
 void TCyclomat::StopLoop()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::StopLoop()", [this] { StopLoop(); }))
+        return;
     FTimer->SetEnabled(false);
     FLooping = false;
     FDisplayState = 0;
@@ -237,6 +225,8 @@ void TCyclomat::StopLoop()
 
 void TCyclomat::ResetCount()
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::ResetCount()", [this] { ResetCount(); }))
+        return;
     FCount = 0;
     UpdateIterCaption();
     UpdateCountColor();
@@ -251,7 +241,8 @@ void TCyclomat::Iterate()
     // the timer.
     if (busy_ > 0)
         return;
-    const BusyScope busy(*this);
+    ++busy_;
+    const TStateGuard done(*this, [this] { --busy_; });
     const TMessageLoopMark mark;
     if (!BelowLimit()) {
         StopLoop();
@@ -272,7 +263,8 @@ void TCyclomat::Iterate()
 
 void TCyclomat::InnerButtonClick()
 {
-    const BusyScope busy(*this);
+    ++busy_;
+    const TStateGuard done(*this, [this] { --busy_; });
     ClickMeter::Measurement measured = FMeter->Measure(*this);
     if (FLooping)
         FTimer->SetEnabled(false);
@@ -314,6 +306,9 @@ quint16 TCyclomat::GetInterval() const
 
 void TCyclomat::SetInterval(quint16 value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetInterval()",
+                            [this, value] { SetInterval(value); }))
+        return;
     if (value == FTimer->Interval())
         return;
     FTimer->SetInterval(value);
@@ -322,6 +317,9 @@ void TCyclomat::SetInterval(quint16 value)
 
 void TCyclomat::SetLoopLimit(qint32 value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetLoopLimit()",
+                            [this, value] { SetLoopLimit(value); }))
+        return;
     if (value == FLoopLimit)
         return;
     FLoopLimit = value;
@@ -393,6 +391,9 @@ void TCyclomat::CMTextChanged()
 
 void TCyclomat::SetIterVisible(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterVisible()",
+                            [this, value] { SetIterVisible(value); }))
+        return;
     if (value == FIterVisible)
         return;
     FIterVisible = value;
@@ -412,6 +413,9 @@ void TCyclomat::SetIterVisible(bool value)
 
 void TCyclomat::SetIterHeight(quint16 value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterHeight()",
+                            [this, value] { SetIterHeight(value); }))
+        return;
     if (value == FIterHeight)
         return;
     const int rows = PanelRows();
@@ -426,6 +430,8 @@ void TCyclomat::SetIterHeight(quint16 value)
 
 void TCyclomat::SetIterFont(TFont* value)
 {
+    if (RefusedFromElsewhere(*this, "TCyclomat::SetIterFont()"))
+        return;
     if (value)
         FIterFont->Assign(*value);
 }
@@ -463,18 +469,27 @@ bool TCyclomat::MirrorsControls() const
 
 void TCyclomat::SetIterCountHint(const QString& value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterCountHint()",
+                            [this, value] { SetIterCountHint(value); }))
+        return;
     FIterCountHint = ShortString(value);
     UpdateHints();
 }
 
 void TCyclomat::SetIterStartHint(const QString& value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterStartHint()",
+                            [this, value] { SetIterStartHint(value); }))
+        return;
     FIterStartHint = ShortString(value);
     UpdateHints();
 }
 
 void TCyclomat::SetIterShowHint(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterShowHint()",
+                            [this, value] { SetIterShowHint(value); }))
+        return;
     if (value == FIterShowHint)
         return;
     FIterShowHint = value;
@@ -496,24 +511,35 @@ void TCyclomat::UpdateHints()
 
 void TCyclomat::SetCancel(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetCancel()", [this, value] { SetCancel(value); }))
+        return;
     if (value != FButton->Cancel())
         FButton->SetCancel(value);
 }
 
 void TCyclomat::SetDefault(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetDefault()",
+                            [this, value] { SetDefault(value); }))
+        return;
     if (value != FButton->Default())
         FButton->SetDefault(value);
 }
 
 void TCyclomat::SetTabStop(bool value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetTabStop()",
+                            [this, value] { SetTabStop(value); }))
+        return;
     if (value != FButton->TabStop())
         FButton->SetTabStop(value);
 }
 
 void TCyclomat::SetModalResult(TModalResult value)
 {
+    if (QueuedFromElsewhere(calls_, "TCyclomat::SetModalResult()",
+                            [this, value] { SetModalResult(value); }))
+        return;
     if (value == FButton->ModalResult())
         return;
     if (!Loading() && value != mrNone) {
@@ -533,6 +559,8 @@ void TCyclomat::SetModalResult(TModalResult value)
 
 void TCyclomat::SetPopupMenu(TPopupMenu* value)
 {
+    if (RefusedFromElsewhere(*this, "TCyclomat::SetPopupMenu()"))
+        return;
     if (value != FButton->PopupMenu())
         FButton->SetPopupMenu(value);
 }
@@ -644,10 +672,13 @@ void TCyclomat::ShowClickStatistics(bool activate)
 
 bool TCyclomat::ShowPropertyDialog()
 {
+    if (RefusedFromElsewhere(*this, "TCyclomat::ShowPropertyDialog()"))
+        return false;
     bool permit = true;
     if (!Survives(*this, [&] { DoBeforeDialog(permit); }) || !permit)
         return false;
-    // A running loop waits while the dialog is open.
+    // A running loop waits while the dialog is open, and goes on once the exchange is over,
+    // however it ends: a handler or a slot that throws on the way leaves it going on as well.
     if (FLooping) {
         FTimer->SetEnabled(false);
         FIterLabel->SetCaption(QStringLiteral("Suspend"));
@@ -656,11 +687,18 @@ bool TCyclomat::ShowPropertyDialog()
     }
     bool accepted = false;
     {
+        const TStateGuard resume(*this, [this] {
+            UpdateCountColor();
+            UpdateIterCaption();
+            // The next step, one Interval from now, checks the new limit.
+            if (FLooping)
+                FTimer->SetEnabled(true);
+        });
         // A fresh dialog for each exchange. The component owns it, so that freeing the component
         // while the dialog is open closes the dialog as if cancelled; otherwise the exchange frees
         // it when it is over.
         const QPointer<TCyclomatDlg> dialog = new TCyclomatDlg(this);
-        const auto freeDialog = qScopeGuard([&] { delete dialog.data(); });
+        const TStateGuard freeDialog(*this, [&] { delete dialog.data(); });
         if (!Name().isEmpty())
             dialog->SetCaption(Name() + " properties");
         const quint16 oldInterval = GetInterval();
@@ -683,11 +721,6 @@ bool TCyclomat::ShowPropertyDialog()
             ShowCount();
         }
     }
-    UpdateCountColor();
-    UpdateIterCaption();
-    // The next step, one Interval from now, checks the new limit.
-    if (FLooping)
-        FTimer->SetEnabled(true);
     // The last thing done here: the count may have changed, and a slot may free the component.
     if (accepted)
         emit PropertiesChanged();

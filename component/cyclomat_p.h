@@ -8,6 +8,7 @@
 #include "platform/button_p.h"
 #include "platform/label_p.h"
 #include "platform/panel_p.h"
+#include "platform/threadcheck_p.h"
 #include "platform/timer_p.h"
 
 #include <memory>
@@ -43,6 +44,11 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // is a toggle button, checked while a loop runs: its Press action starts or stops the loop, its
 // ShowMenu action opens the property dialog. The counter carries the count in its name; its
 // Press action resumes or stops the loop.
+//
+// The component lives on the GUI thread. Its loop operations and its own setters, called from
+// another thread, are queued to the GUI thread; SetIterFont, SetPopupMenu, which take objects of
+// the caller's, and ShowPropertyDialog are refused there. Either way a warning names the call,
+// the first time. Its getters and its handlers are for its own thread alone.
 class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
@@ -178,8 +184,6 @@ protected:
     bool MirrorsControls() const override;
 
 private:
-    class BusyScope;
-
     bool BelowLimit() const { return FCount < FLoopLimit; }
     void UpdateIterCaption();
     void UpdateCountColor();
@@ -234,6 +238,9 @@ private:
     std::unique_ptr<TLabel> FCountLabel;
     std::unique_ptr<TTimer> FTimer;
     std::unique_ptr<ClickMeter> FMeter;
+
+    // The calls that other threads make, for the component's thread.
+    TCallQueue calls_;
 };
 
 } // namespace Cyclomat

@@ -5,6 +5,7 @@
 
 #include "clickmeter_p.h"
 #include "cyclomatwidget_p.h"
+#include "platform/threadcheck_p.h"
 #include "platform/widgethost_p.h"
 
 #include <QLayout>
@@ -228,60 +229,85 @@ CyclomatWidget::~CyclomatWidget()
 
 int CyclomatWidget::interval() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::interval()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->GetInterval();
 }
 
 void CyclomatWidget::setInterval(int interval)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setInterval()",
+                            [this, interval] { setInterval(interval); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetInterval(quint16(qBound(0, interval, 0xFFFF)));
 }
 
 int CyclomatWidget::loopLimit() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::loopLimit()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->LoopLimit();
 }
 
 void CyclomatWidget::setLoopLimit(int loopLimit)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setLoopLimit()",
+                            [this, loopLimit] { setLoopLimit(loopLimit); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetLoopLimit(loopLimit);
 }
 
 bool CyclomatWidget::iterVisible() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterVisible()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->IterVisible();
 }
 
 void CyclomatWidget::setIterVisible(bool visible)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterVisible()",
+                            [this, visible] { setIterVisible(visible); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetIterVisible(visible);
 }
 
 int CyclomatWidget::iterHeight() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterHeight()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->IterHeight();
 }
 
 void CyclomatWidget::setIterHeight(int height)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterHeight()",
+                            [this, height] { setIterHeight(height); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetIterHeight(quint16(qBound(0, height, 0xFFFF)));
 }
 
 QFont CyclomatWidget::iterFont() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterFont()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->IterFont()->ToQFont();
 }
 
 void CyclomatWidget::setIterFont(const QFont& font)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterFont()",
+                            [this, font] { setIterFont(font); }))
+        return;
     Q_D(CyclomatWidget);
     if (font.resolve(iterFont()) == iterFont())
         return;
@@ -294,60 +320,84 @@ void CyclomatWidget::setIterFont(const QFont& font)
 
 QString CyclomatWidget::caption() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::caption()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->Caption();
 }
 
 void CyclomatWidget::setCaption(const QString& caption)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setCaption()",
+                            [this, caption] { setCaption(caption); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetCaption(caption);
 }
 
 bool CyclomatWidget::iterShowHint() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterShowHint()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->IterShowHint();
 }
 
 void CyclomatWidget::setIterShowHint(bool show)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterShowHint()",
+                            [this, show] { setIterShowHint(show); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetIterShowHint(show);
 }
 
 QString CyclomatWidget::iterStartHint() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterStartHint()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->IterStartHint();
 }
 
 void CyclomatWidget::setIterStartHint(const QString& hint)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterStartHint()",
+                            [this, hint] { setIterStartHint(hint); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetIterStartHint(hint);
 }
 
 QString CyclomatWidget::iterCountHint() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterCountHint()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->IterCountHint();
 }
 
 void CyclomatWidget::setIterCountHint(const QString& hint)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterCountHint()",
+                            [this, hint] { setIterCountHint(hint); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->SetIterCountHint(hint);
 }
 
 int CyclomatWidget::count() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::count()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->Count();
 }
 
 bool CyclomatWidget::isLooping() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::isLooping()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->Looping();
 }
@@ -360,42 +410,60 @@ QSize CyclomatWidget::sizeHint() const
 
 void CyclomatWidget::startLoop()
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::startLoop()",
+                            [this] { startLoop(); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->StartLoop();
 }
 
 void CyclomatWidget::stopLoop()
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::stopLoop()", [this] { stopLoop(); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->StopLoop();
 }
 
 void CyclomatWidget::resumeLoop()
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::resumeLoop()",
+                            [this] { resumeLoop(); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->ResumeLoop();
 }
 
 void CyclomatWidget::resetCount()
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::resetCount()",
+                            [this] { resetCount(); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->ResetCount();
 }
 
 bool CyclomatWidget::showPropertyDialog()
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::showPropertyDialog()"))
+        return false;
     Q_D(CyclomatWidget);
     return d->component_->ShowPropertyDialog();
 }
 
 bool CyclomatWidget::isRecording() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::isRecording()"))
+        return false;
     Q_D(const CyclomatWidget);
     return d->component_->Meter().Recording();
 }
 
 void CyclomatWidget::setRecording(bool recording)
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setRecording()",
+                            [this, recording] { setRecording(recording); }))
+        return;
     Q_D(CyclomatWidget);
     if (recording == isRecording())
         return;
@@ -405,18 +473,25 @@ void CyclomatWidget::setRecording(bool recording)
 
 QList<ClickRecord> CyclomatWidget::clickRecords() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::clickRecords()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->Meter().Records();
 }
 
 ClickSummary CyclomatWidget::clickSummary() const
 {
+    if (RefusedFromElsewhere(*this, "CyclomatWidget::clickSummary()"))
+        return {};
     Q_D(const CyclomatWidget);
     return d->component_->Meter().Summary();
 }
 
 void CyclomatWidget::showClickStatistics()
 {
+    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::showClickStatistics()",
+                            [this] { showClickStatistics(); }))
+        return;
     Q_D(CyclomatWidget);
     d->component_->ShowClickStatistics();
 }

@@ -44,6 +44,14 @@ class CyclomatWidgetPrivate;
 // the component's own); the panel shows it too, unless iterFont was written. In a layout it
 // never shrinks below its size hint, as a push button's row expects. Return and Enter click the
 // button while it has the focus.
+//
+// Threads: the widget belongs to the thread that made it, the GUI thread, as every QWidget does.
+// Called from another thread, a setter or a slot that answers nothing (startLoop(), stopLoop(),
+// resumeLoop(), resetCount()) is queued: it runs on the widget's thread, in order with its other
+// events, once that thread's event loop gets to it, and not at all if the widget is gone by then.
+// A getter and showPropertyDialog(), which would have to answer at once, are refused: they return
+// a default-constructed value (0, false, an empty text or font) and do nothing. Either way a
+// warning names the call, the first time it comes from another thread.
 class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     Q_OBJECT
     // Milliseconds between the loop's clicks, 0 to 65535 (values beyond are clamped); 0 stops

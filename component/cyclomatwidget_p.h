@@ -5,6 +5,7 @@
 
 #include "cyclomat_p.h"
 #include "cyclomatwidget.h"
+#include "platform/threadcheck_p.h"
 
 #include <QFont>
 #include <QPointer>
@@ -90,6 +91,8 @@ private:
     void ReportChanges();
 
     CyclomatWidget* const q_ptr;
+    // The calls that other threads make, for the widget's thread.
+    TCallQueue calls_;
     std::unique_ptr<TWidgetHost> host_;
     CyclomatWidgetComponent* component_ = nullptr;
     // The inner button's widget, whose hints the widget's own grow from.

@@ -12,6 +12,7 @@
 #include "platform/memo_p.h"
 #include "platform/panel_p.h"
 
+#include <QFile>
 #include <QTimer>
 
 using namespace Cyclomat;
@@ -252,7 +253,9 @@ void TForm1::Cyclomat2Click(TObject*)
     }
     if (result == 0) {
         Edit1().SetText(FWinDirPath + FSearchRec.Name);
-        Memo1().Lines()->LoadFromFile(Edit1().Text());
+        // Opened by the bytes of its name, which need not be the text shown.
+        Memo1().Lines()->LoadFromFile(Edit1().Text(),
+                                      QFile::encodeName(FWinDirPath) + FSearchRec.NativeName);
     } else {
         Edit1().SetText(QString());
         Memo1().Clear();

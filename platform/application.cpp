@@ -23,6 +23,9 @@ int TApplication::MessageBox(const QString& text, const QString& caption, TMsgBu
     QMessageBox box(QMessageBox::NoIcon, caption, text,
                     buttons == TMsgButtons::Ok ? QMessageBox::Ok
                                                : QMessageBox::Ok | QMessageBox::Cancel);
+    // A secondary window, as a modal form is: the program ends with its last main window, and
+    // its end closes the box as cancelled.
+    box.setAttribute(Qt::WA_QuitOnClose, false);
     return box.exec() == QMessageBox::Ok ? idOk : idCancel;
 }
 

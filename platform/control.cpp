@@ -59,7 +59,12 @@ TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
 TControl::~TControl()
 {
     DestroyComponents();
-    SetParent(nullptr);
+    // The widget goes with the control, straight from its parent, as a Qt widget's children go:
+    // it is not made a window of its own first, which would ask the application for its palette
+    // and font, and there may be no application left.
+    if (parent_)
+        parent_->controls_.removeOne(this);
+    parent_ = nullptr;
     delete widget_.data();
 }
 
@@ -247,7 +252,9 @@ void TControl::TakeParentFont()
 {
     if (!parentFont_)
         return;
-    const QScopedValueRollback taking(takingParentFont_, true);
+    // The font's change notification reaches handlers, which may throw.
+    takingParentFont_ = true;
+    const TStateGuard taken(*this, [this] { takingParentFont_ = false; });
     if (parent_) {
         font_->Assign(*parent_->Font());
         return;
@@ -543,7 +550,9 @@ void TWinControl::AlignControls()
 {
     if (aligning_)
         return;
+    // Each control's new bounds reach handlers, which may throw.
     aligning_ = true;
+    const TStateGuard aligned(*this, [this] { aligning_ = false; });
     QRect rest = AlignRect();
     const auto place = [&](TAlign align) {
         for (TControl* control : controls_) {
@@ -578,7 +587,6 @@ void TWinControl::AlignControls()
     };
     for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient})
         place(align);
-    aligning_ = false;
 }
 
 void TWinControl::WMSize(int, int) {}

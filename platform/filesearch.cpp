@@ -5,7 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Cyclomat {
 
@@ -33,52 +39,150 @@ QRegularExpression NamePattern(const QString& pattern)
                                   QRegularExpression::DotMatchesEverythingOption);
 }
 
-int AttributesOf(const QFileInfo& entry)
+// An open directory, read entry by entry, closed as it goes.
+class DirectoryReader {
+public:
+    explicit DirectoryReader(const QByteArray& path)
+    {
+        // Opened first, then read: a name that leads to anything but a directory is refused
+        // without waiting.
+        const int fd =
+            ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd >= 0 && !(dir_ = ::fdopendir(fd)))
+            ::close(fd);
+    }
+    ~DirectoryReader()
+    {
+        if (dir_)
+            ::closedir(dir_);
+    }
+    DirectoryReader(const DirectoryReader&) = delete;
+    DirectoryReader& operator=(const DirectoryReader&) = delete;
+
+    bool IsOpen() const { return dir_ != nullptr; }
+    int Fd() const { return ::dirfd(dir_); }
+    // The next entry's name, or a null array after the last.
+    QByteArray Next()
+    {
+        while (const dirent* entry = ::readdir(dir_)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                return name;
+        }
+        return QByteArray();
+    }
+
+private:
+    DIR* dir_ = nullptr;
+};
+
+// What the entry `name` of the open directory `dir` is, links followed; what a link that leads
+// nowhere, a device, a pipe or a socket is counts as a system file.
+TFoundEntry Examine(const DirectoryReader& dir, const QByteArray& name)
 {
-    int attr = 0;
-    if (entry.fileName().startsWith(QLatin1Char('.')))
-        attr |= faHidden;
-    if (entry.isDir())
-        attr |= faDirectory;
-    else if (entry.isFile())
-        attr |= faArchive;
-    else
-        attr |= faSysFile; // devices, pipes, sockets, links that lead nowhere
-    if (entry.exists() && !entry.isWritable())
-        attr |= faReadOnly;
-    return attr;
+    TFoundEntry found{ShownFileName(name), name, 0, 0};
+    if (name.startsWith('.'))
+        found.attr |= faHidden;
+    struct stat entry;
+    const bool exists = ::fstatat(dir.Fd(), name.constData(), &entry, 0) == 0;
+    if (exists && S_ISDIR(entry.st_mode)) {
+        found.attr |= faDirectory;
+    } else if (exists && S_ISREG(entry.st_mode)) {
+        found.attr |= faArchive;
+        found.size = entry.st_size;
+    } else {
+        found.attr |= faSysFile;
+    }
+    if (exists && ::faccessat(dir.Fd(), name.constData(), W_OK, 0) != 0)
+        found.attr |= faReadOnly;
+    return found;
 }
 
 int TakeNext(TSearchRec& rec)
 {
     if (rec.Pending.isEmpty())
         return errNoMoreFiles;
-    const QFileInfo entry = rec.Pending.takeFirst();
-    rec.Name = entry.fileName();
-    rec.Size = entry.isFile() ? entry.size() : 0;
-    rec.Attr = AttributesOf(entry);
+    const TFoundEntry entry = rec.Pending.takeFirst();
+    rec.Name = entry.name;
+    rec.NativeName = entry.nativeName;
+    rec.Size = entry.size;
+    rec.Attr = entry.attr;
     return 0;
 }
 
+// The length of the valid UTF-8 sequence that starts at `at`, or 0 where none does: a byte that
+// starts no sequence, a sequence cut short, one longer than needed, a surrogate, or a value past
+// U+10FFFF.
+qsizetype Utf8SequenceAt(const QByteArray& bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) { return i < bytes.size() ? quint8(bytes[i]) : quint8(0); };
+    const quint8 first = byte(at);
+    if (first < 0x80)
+        return 1;
+    qsizetype length = 0;
+    quint8 lowest = 0x80; // of the second byte
+    quint8 highest = 0xBF;
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        lowest = first == 0xE0 ? 0xA0 : lowest;
+        highest = first == 0xED ? 0x9F : highest;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        lowest = first == 0xF0 ? 0x90 : lowest;
+        highest = first == 0xF4 ? 0x8F : highest;
+    } else {
+        return 0;
+    }
+    for (qsizetype i = 1; i < length; ++i) {
+        const quint8 next = byte(at + i);
+        if (next < (i == 1 ? lowest : 0x80) || next > (i == 1 ? highest : 0xBF))
+            return 0;
+    }
+    return length;
+}
+
 } // namespace
+
+QString ShownFileName(const QByteArray& nativeName)
+{
+    QString shown;
+    bool escaped = false;
+    for (qsizetype at = 0; at < nativeName.size();) {
+        if (const qsizetype length = Utf8SequenceAt(nativeName, at)) {
+            shown += QString::fromUtf8(nativeName.constData() + at, length);
+            at += length;
+        } else {
+            shown += QStringLiteral("\\x") +
+                     QString::number(quint8(nativeName[at]), 16).rightJustified(2, u'0').toUpper();
+            escaped = true;
+            ++at;
+        }
+    }
+    return escaped ? shown : QFile::decodeName(nativeName);
+}
 
 int FindFirst(const QString& pattern, int attr, TSearchRec& rec)
 {
     rec = TSearchRec();
     const qsizetype slash = pattern.lastIndexOf(QLatin1Char('/'));
     const QString directory = slash < 0 ? QStringLiteral(".") : pattern.left(qMax(slash, 1));
-    const QDir dir(directory);
-    if (!dir.exists())
+    DirectoryReader dir(QFile::encodeName(directory));
+    if (!dir.IsOpen())
         return errPathNotFound;
     const QRegularExpression names = NamePattern(pattern.mid(slash + 1));
     const int selective = faHidden | faSysFile | faDirectory;
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                          QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& entry : entries)
-        if (names.match(entry.fileName()).hasMatch() &&
-            (AttributesOf(entry) & selective & ~attr) == 0)
-            rec.Pending.append(entry);
+    for (QByteArray name = dir.Next(); !name.isNull(); name = dir.Next()) {
+        TFoundEntry entry = Examine(dir, name);
+        if (names.match(entry.name).hasMatch() && (entry.attr & selective & ~attr) == 0)
+            rec.Pending.append(std::move(entry));
+    }
+    std::sort(rec.Pending.begin(), rec.Pending.end(),
+              [](const TFoundEntry& a, const TFoundEntry& b) {
+                  const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+                  return order != 0 ? order < 0 : a.nativeName < b.nativeName;
+              });
     return TakeNext(rec);
 }
 

@@ -18,7 +18,8 @@ namespace Cyclomat {
 
 // The window of a form: its close box closes the form the platform's way. The window accepts the
 // close only once the form has closed, so that a program's quit, which asks every window to close
-// and gives up at the first that refuses, is held up only by a form that stays open.
+// and gives up at the first that refuses, is held up only by a form that stays open. A modal form
+// closes at once, cancelled, when its OnClose agrees, as a QDialog rejects itself on a close.
 class FormWidget : public ControlWidget<QWidget> {
 public:
     using ControlWidget<QWidget>::ControlWidget;
@@ -27,9 +28,12 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         const QPointer<TForm> form = &static_cast<TForm&>(Control());
-        HandleMessage([&] { form->Close(); });
-        // A modal form closes in its own loop, once its OnClose agrees.
-        event->setAccepted(!form || (!form->Modal() && !form->Visible()));
+        bool closes = false;
+        HandleMessage([&] {
+            form->Close();
+            closes = form && (form->Modal() ? form->CloseModal() : !form->Visible());
+        });
+        event->setAccepted(!form || closes);
     }
 };
 
@@ -50,6 +54,8 @@ void TForm::CreateFromDefinition(const QString& resource)
 
 TForm::~TForm()
 {
+    if (modalLoop_)
+        modalLoop_->exit();
     if (Application().MainForm() == this)
         Application().SetMainForm(nullptr);
 }
@@ -205,44 +211,87 @@ TModalResult TForm::ShowModal()
     // form is touched again.
     const QPointer<TForm> alive(this);
     modalResult_ = mrNone;
+    modalClosing_ = false;
     modal_ = true;
     Widget()->setWindowModality(Qt::ApplicationModal);
+    // A secondary window, as a dialog over its parent is: the close of the program's last main
+    // window ends the program while the form is open.
+    Widget()->setAttribute(Qt::WA_QuitOnClose, false);
+    // However the loop ends, by a close or by an exception that travels through it.
+    const TStateGuard hidden(*this, [this] {
+        modal_ = false;
+        Widget()->hide();
+        Widget()->setWindowModality(Qt::NonModal);
+        Widget()->setAttribute(Qt::WA_QuitOnClose, true);
+        SetVisible(false);
+    });
     Show();
-    const auto open = [&] { return alive && modalResult_ == mrNone; };
-    const auto closeIfAsked = [&] {
-        if (alive && modalResult_ != mrNone)
-            CloseModal();
-    };
     if (TModalSeam* seam = Application().ModalSeam()) {
-        while (open()) {
+        while (alive && !modalClosing_) {
             if (!seam->DriveModalForm(*this)) {
                 if (alive)
                     modalResult_ = mrCancel;
                 break;
             }
-            closeIfAsked();
+            if (alive && modalResult_ != mrNone)
+                CloseModal();
         }
     } else {
-        QEventLoop loop;
-        while (open()) {
-            loop.processEvents(QEventLoop::WaitForMoreEvents);
-            closeIfAsked();
-        }
+        RunModalLoop(alive);
     }
-    if (!alive)
-        return mrCancel;
-    modal_ = false;
-    Widget()->hide();
-    Widget()->setWindowModality(Qt::NonModal);
-    SetVisible(false);
-    return modalResult_;
+    return alive ? modalResult_ : mrCancel;
 }
 
-void TForm::CloseModal()
+void TForm::RunModalLoop(const QPointer<TForm>& alive)
 {
+    // An event loop of Qt's own, as QDialog::exec() runs: QCoreApplication::exit() ends it along
+    // with every loop beneath it, and once the program is ending it returns at once.
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    const TStateGuard ended(*this, [this] { modalLoop_ = nullptr; });
+    while (!modalClosing_) {
+        if (modalResult_ == mrNone) {
+            modalLoopEndedByForm_ = false;
+            loop.exec(QEventLoop::DialogExec);
+            if (!alive)
+                return;
+            if (!modalLoopEndedByForm_) {
+                // The program is ending: the form goes as cancelled, without asking.
+                modalResult_ = mrCancel;
+                break;
+            }
+        }
+        // A close of the window may have been refused already.
+        if (modalResult_ != mrNone)
+            CloseModal();
+        if (!alive)
+            return;
+    }
+}
+
+void TForm::SetModalResult(TModalResult modalResult)
+{
+    modalResult_ = modalResult;
+    if (modalResult_ != mrNone && modalLoop_) {
+        modalLoopEndedByForm_ = true;
+        modalLoop_->exit();
+    }
+}
+
+bool TForm::CloseModal()
+{
+    if (modalClosing_)
+        return true;
     bool closes = false;
-    if (Survives(*this, [&] { HandleMessage([&] { closes = DoClose() != caNone; }); }) && !closes)
+    if (!Survives(*this, [&] { HandleMessage([&] { closes = DoClose() != caNone; }); }))
+        return true;
+    // OnClose may have run the message loop, in which the form was closed all the same: the
+    // program's end closes every window.
+    if (closes)
+        modalClosing_ = true;
+    else if (!modalClosing_)
         modalResult_ = mrNone;
+    return modalClosing_;
 }
 
 TCloseAction TForm::DoClose()
@@ -255,7 +304,7 @@ TCloseAction TForm::DoClose()
 void TForm::Close()
 {
     if (modal_) {
-        modalResult_ = mrCancel;
+        SetModalResult(mrCancel);
         return;
     }
     if (DoClose() == caNone)

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <memory>
 
+class QEventLoop;
+
 namespace Cyclomat {
 
 class TButton;
@@ -83,15 +85,19 @@ public:
     TCanvas* Canvas() const { return canvas_.get(); }
 
     TModalResult ModalResult() const { return modalResult_; }
-    void SetModalResult(TModalResult modalResult) { modalResult_ = modalResult; }
+    // A nonzero result, while the form is shown modally, asks it to close with that result.
+    void SetModalResult(TModalResult modalResult);
 
     void Show();
     // Shows the form and runs its modal loop; returns its ModalResult. A form freed while it is
-    // shown ends the loop with mrCancel.
+    // shown ends the loop with mrCancel. The loop ends, as QDialog::exec()'s does, when the
+    // program is asked to end: QCoreApplication::quit() or exit(), the close of the main window,
+    // the end of the session. The form then closes as cancelled, and the program ends with the
+    // code it was given.
     TModalResult ShowModal();
     bool Modal() const { return modal_; }
-    // Closes the form as its close box would: a modal form ends with mrCancel, any other asks its
-    // OnClose handler, and the main form ends the program.
+    // Closes the form as its close box would: a modal form ends with mrCancel once its OnClose
+    // handler agrees, any other asks its OnClose handler, and the main form ends the program.
     void Close();
 
     TCloseEvent OnClose;
@@ -114,7 +120,10 @@ private:
 
     // Asks OnClose whether the form may close; returns the action it chose.
     TCloseAction DoClose();
-    void CloseModal();
+    void RunModalLoop(const QPointer<TForm>& alive);
+    // Asks OnClose whether the modal form may close with its ModalResult; a refusal clears the
+    // result, and the form stays open. Returns whether it closes.
+    bool CloseModal();
     TButton* FocusedButton() const;
     TButton* FindDialogButton(bool wantDefault) const;
     void ApplyWindowFlags();
@@ -122,6 +131,11 @@ private:
 
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
+    // The modal form has been let close.
+    bool modalClosing_ = false;
+    // The loop that runs while the form is shown modally, and whether the form itself ended it.
+    QEventLoop* modalLoop_ = nullptr;
+    bool modalLoopEndedByForm_ = false;
     TWindowState windowState_ = wsNormal;
     TPosition position_ = poDesigned;
     TFormBorderStyle borderStyle_ = bsSizeable;

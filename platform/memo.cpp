@@ -1,10 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+#include "guard_p.h"
 #include "memo_p.h"
+#include "piecework_p.h"
 #include "widget_p.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <utility>
 
 namespace Cyclomat {
@@ -64,22 +69,108 @@ void TMemo::SetScrollBars(TScrollStyle scrollBars)
     edit.setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
+namespace {
+
+// A block that goes on with the line of the block before it: a row of a long line.
+constexpr int kContinuedRow = 1;
+
+// The rows in which `line` shows: pieces of kMaxRowLength characters, cut between characters.
+QStringList RowsOf(const QString& line)
+{
+    QStringList rows;
+    qsizetype at = 0;
+    while (line.size() - at > kMaxRowLength) {
+        qsizetype cut = kMaxRowLength;
+        if (line[at + cut - 1].isHighSurrogate())
+            --cut;
+        rows.append(line.sliced(at, cut));
+        at += cut;
+    }
+    rows.append(line.sliced(at));
+    return rows;
+}
+
+} // namespace
+
 void TMemo::ShowLines()
 {
+    QPlainTextEdit& edit = TextEditOf(*this);
+    const QStringList& lines = lines_->Strings();
+    const unsigned showing = ++showings_;
     showingLines_ = true;
-    TextEditOf(*this).setPlainText(lines_->Strings().join(QLatin1Char('\n')));
-    showingLines_ = false;
+    const TStateGuard shown(*this, [this, showing] {
+        if (showings_ == showing)
+            showingLines_ = false;
+    });
+    qsizetype characters = 0;
+    bool longLine = false;
+    for (const QString& line : lines) {
+        characters += line.size() + 1;
+        longLine = longLine || line.size() > kMaxRowLength;
+    }
+    if (characters <= kPieceSize && !longLine) {
+        edit.setPlainText(lines.join(QLatin1Char('\n')));
+        return;
+    }
+    // Piece by piece, each of whole rows; a handler run between two pieces may free the memo or
+    // give it other lines.
+    edit.clear();
+    const QPointer<TMemo> alive(this);
+    TPiecework work;
+    QTextCursor end(edit.document());
+    QString piece;
+    QList<int> continued; // the rows of this piece that go on with a line, counted in the piece
+    int rowsInPiece = 0;
+    int firstRow = 0;
+    const auto showPiece = [&] {
+        end.movePosition(QTextCursor::End);
+        end.insertText(piece);
+        for (const int row : continued)
+            edit.document()->findBlockByNumber(firstRow + row).setUserState(kContinuedRow);
+        firstRow += rowsInPiece;
+        piece.clear();
+        continued.clear();
+        rowsInPiece = 0;
+    };
+    for (const QString& line : lines) {
+        const QStringList rows = RowsOf(line);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (piece.size() + rows[i].size() > kPieceSize && rowsInPiece > 0) {
+                showPiece();
+                work.LetTheLoopRun();
+                if (!alive || showings_ != showing)
+                    return;
+            }
+            if (firstRow + rowsInPiece > 0)
+                piece += QLatin1Char('\n');
+            if (i > 0)
+                continued.append(rowsInPiece);
+            piece += rows[i];
+            ++rowsInPiece;
+        }
+    }
+    showPiece();
 }
 
 void TMemo::TakeTypedText()
 {
     if (showingLines_)
         return;
-    const QString text = TextEditOf(*this).toPlainText();
+    // The lines as the blocks hold them, each row of a long line put back onto its line.
+    QStringList lines;
+    for (QTextBlock block = TextEditOf(*this).document()->begin(); block.isValid();
+         block = block.next()) {
+        if (block.userState() == kContinuedRow && !lines.isEmpty())
+            lines.last() += block.text();
+        else
+            lines.append(block.text());
+    }
+    if (lines == QStringList{QString()})
+        lines.clear();
     // Store without notifying: the widget already shows what was typed.
     auto notify = std::exchange(lines_->OnChange, {});
-    lines_->SetStrings(text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n')));
-    lines_->OnChange = std::move(notify);
+    const TStateGuard notifyAgain(*this, [&] { lines_->OnChange = std::move(notify); });
+    lines_->SetStrings(lines);
 }
 
 } // namespace Cyclomat

@@ -11,9 +11,15 @@
 
 namespace Cyclomat {
 
+// The longest row in which a memo shows a line.
+constexpr qsizetype kMaxRowLength = 4096;
+
 // A multi-line text box showing its Lines. Typed text changes the lines; lines set by code show
-// at once. Tab moves the focus to the next control; a read-only memo keeps a keyboard cursor, so
-// that its text can be read and selected with the keys.
+// at once, many of them in pieces with the message loop let run between (see TPiecework). A line
+// longer than kMaxRowLength characters shows as rows of that many, the last one shorter: laying
+// out one very long line at once would hold the program up for long. Tab moves the focus to the
+// next control; a read-only memo keeps a keyboard cursor, so that its text can be read and
+// selected with the keys.
 class CYCLOMAT_EXPORT TMemo : public TWinControl {
     Q_OBJECT
     Q_CLASSINFO("Default:Align", "alNone")
@@ -71,6 +77,9 @@ private:
     std::unique_ptr<TStrings> lines_;
     TScrollStyle scrollBars_ = ssNone;
     bool showingLines_ = false;
+    // Counts the showings of the lines, so that one shown in pieces knows when a newer one has
+    // taken its place.
+    unsigned showings_ = 0;
 };
 
 } // namespace Cyclomat

@@ -138,15 +138,19 @@ private:
 };
 
 // A push button whose whole face takes clicks, its edge included, as the simulated click at the
-// button's origin relies on. It paints all of its rectangle, the parent's colour around the
-// face's rounded corners, so that its repaints on every press and release leave the parent alone;
-// the faces it shows again and again it keeps.
+// button's origin relies on; that origin takes the click even when the button has no pixels left,
+// squeezed to no width or height by its parent. It paints all of its rectangle, the parent's colour
+// around the face's rounded corners, so that its repaints on every press and release leave the
+// parent alone; the faces it shows again and again it keeps.
 class CYCLOMAT_EXPORT WholeFacePushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
-    bool hitButton(const QPoint& at) const override { return rect().contains(at); }
+    bool hitButton(const QPoint& at) const override
+    {
+        return rect().contains(at) || at == QPoint(0, 0);
+    }
     bool event(QEvent* event) override;
     // QPushButton's own painting, over the parent's colour.
     void paintEvent(QPaintEvent* event) override;

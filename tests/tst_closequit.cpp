@@ -2,16 +2,29 @@
 // SPDX-License-Identifier: MIT
 
 // Closing and quitting: a form's window accepts a close exactly when the form closes, so that a
-// Qt program's quit, which first asks every window to close, ends its event loop beside forms.
+// Qt program's quit, which first asks every window to close, ends its event loop beside forms;
+// and a quit that comes while a modal form or a message box is open ends the program all the
+// same, as it does beside a QDialog: the form closes as cancelled, and exec() returns the code
+// it was given.
 
+#include "component/cyclomatdlg_p.h"
+#include "component/cyclomatwidget_p.h"
+#include "platform/bitbtn_p.h"
+#include "platform/edit_p.h"
 #include "platform/exception_p.h"
 #include "platform/form_p.h"
 #include "support/modalscript.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Cyclomat;
@@ -33,6 +46,69 @@ bool QuitEndsTheEventLoop()
     return QCoreApplication::exec() == 0;
 }
 
+// The ways a program is asked to end.
+enum class Quit { Quit, Exit3, CloseMainWindow, CloseMainForm, SessionEnds };
+
+void RequestQuit(Quit how, QWidget& mainWindow, TForm& mainForm)
+{
+    switch (how) {
+    case Quit::Quit:
+        QCoreApplication::quit();
+        break;
+    case Quit::Exit3:
+        QCoreApplication::exit(3);
+        break;
+    case Quit::CloseMainWindow:
+        mainWindow.close();
+        break;
+    case Quit::CloseMainForm:
+        mainForm.Close();
+        break;
+    case Quit::SessionEnds: {
+        // What the session manager sends when the session ends and the program is to go.
+        QEvent quit(QEvent::Quit);
+        QCoreApplication::sendEvent(qApp, &quit);
+        break;
+    }
+    }
+}
+
+// The open modal window, once its own loop has started: the modal form, or the message box,
+// that is shown and nothing opened above it.
+QWidget* TopModalWindow()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal->isVisible() ? modal : nullptr;
+}
+
+// Runs the application's event loop; `open` is called from it and opens something modal, and
+// once `waitFor` says the window it waits for is up, the quit comes. Returns what exec()
+// returned. A watchdog ends a loop that the quit failed to end, so that the test fails.
+int RunAndQuitWhile(const std::function<void()>& open, const std::function<bool()>& waitFor,
+                    Quit how, QWidget& mainWindow, TForm& mainForm)
+{
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, qApp, [&] {
+        if (!waitFor())
+            return;
+        poll.stop();
+        RequestQuit(how, mainWindow, mainForm);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] {
+        qWarning("the quit did not end the program; ending it from the watchdog");
+        QCoreApplication::exit(99);
+    });
+    QTimer::singleShot(0, qApp, [&] {
+        poll.start();
+        watchdog.start(10000);
+        open();
+    });
+    return QApplication::exec();
+}
+
 } // namespace
 
 class TestCloseQuit : public QObject {
@@ -50,6 +126,8 @@ private slots:
     void closeBoxAnswersAsTheFormDoes();
     void quitBesidePlainWindows_data();
     void quitBesidePlainWindows();
+    void quitEndsTheProgramWhileModal_data();
+    void quitEndsTheProgramWhileModal();
 
 private:
     ModalScript modals;
@@ -141,6 +219,114 @@ void TestCloseQuit::quitBesidePlainWindows()
         QVERIFY(!form->Widget()->isVisible());
     for (const auto& window : plain)
         QVERIFY(!window->isVisible());
+}
+
+void TestCloseQuit::quitEndsTheProgramWhileModal_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<Quit>("how");
+    QTest::addColumn<int>("code");
+
+    const std::pair<const char*, Quit> quits[] = {
+        {"QApplication::quit()", Quit::Quit},
+        {"QCoreApplication::exit(3)", Quit::Exit3},
+        {"the main window closes", Quit::CloseMainWindow},
+        {"the main form closes", Quit::CloseMainForm},
+        {"the session ends", Quit::SessionEnds},
+    };
+    const std::pair<const char*, const char*> opens[] = {
+        {"dialog", "the property dialog"},
+        {"box inside dialog", "the dialog's message box about a wrong interval"},
+        {"form", "a modal form"},
+        {"message box", "a message box"},
+        {"confirmation", "the question whether ModalResult may change"},
+    };
+    for (const auto& [open, openName] : opens)
+        for (const auto& [quitName, how] : quits)
+            QTest::addRow("%s while %s is open", quitName, openName)
+                << QString::fromLatin1(open) << how << (how == Quit::Exit3 ? 3 : 0);
+}
+
+void TestCloseQuit::quitEndsTheProgramWhileModal()
+{
+    QFETCH(QString, open);
+    QFETCH(Quit, how);
+    QFETCH(int, code);
+
+    // The real windows and their own loops, with no one standing in for the user.
+    Application().SetModalSeam(nullptr);
+    const auto restoreSeam = qScopeGuard([this] { Application().SetModalSeam(&modals); });
+
+    // A Qt program's main window with the widget; and a main form, as the demo has, shown beside
+    // it unless the main window is to be the last one closed.
+    QMainWindow window;
+    auto* widget = new CyclomatWidget;
+    window.setCentralWidget(widget);
+    window.resize(300, 200);
+    window.show();
+    TForm mainForm(nullptr);
+    if (how != Quit::CloseMainWindow)
+        mainForm.Show();
+    Application().SetMainForm(&mainForm);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TCyclomat* cyclomat = CyclomatWidgetPrivate::get(widget)->cyclomat();
+    widget->setLoopLimit(100);
+    widget->startLoop();
+    QSignalSpy changed(widget, &CyclomatWidget::changed);
+    int onChange = 0;
+    cyclomat->SetOnChange([&](TObject*) { ++onChange; });
+
+    std::optional<bool> accepted;
+    std::optional<int> answer;
+    std::optional<TModalResult> modalResult;
+    std::function<void()> opener;
+    std::function<bool()> up = [] { return TopModalWindow() != nullptr; };
+    if (open == "dialog") {
+        opener = [&] { accepted = widget->showPropertyDialog(); };
+    } else if (open == "box inside dialog") {
+        opener = [&] { accepted = widget->showPropertyDialog(); };
+        // Once the dialog is up: a wrong interval, and OK, which opens the message box.
+        bool okClicked = false;
+        up = [&, okClicked]() mutable {
+            auto* dialog = cyclomat->findChild<TCyclomatDlg*>();
+            if (!okClicked && dialog && TopModalWindow() == dialog->Widget()) {
+                okClicked = true;
+                dialog->EditInterval()->SetText(QStringLiteral("70000"));
+                QTimer::singleShot(0, dialog, [dialog] { dialog->OKBtn()->PerformClick(); });
+                return false;
+            }
+            return okClicked && qobject_cast<QMessageBox*>(TopModalWindow());
+        };
+    } else if (open == "form") {
+        opener = [&] {
+            TForm form(nullptr);
+            modalResult = form.ShowModal();
+        };
+    } else if (open == "message box") {
+        opener = [&] {
+            answer = Application().MessageBox(QStringLiteral("Go on?"), QStringLiteral("Test"),
+                                              TMsgButtons::OkCancel);
+        };
+    } else {
+        opener = [&] { cyclomat->SetModalResult(mrOk); };
+    }
+
+    QCOMPARE(RunAndQuitWhile(opener, up, how, window, mainForm), code);
+
+    // Every modal window closed, as cancelled, and nothing applied.
+    QCOMPARE(TopModalWindow(), nullptr);
+    QVERIFY(cyclomat->findChildren<TCyclomatDlg*>().isEmpty());
+    QCOMPARE(onChange, 0);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(cyclomat->GetInterval(), quint16(3000));
+    QCOMPARE(cyclomat->ModalResult(), mrNone);
+    if (accepted)
+        QCOMPARE(*accepted, false);
+    if (answer)
+        QCOMPARE(*answer, idCancel);
+    if (modalResult)
+        QCOMPARE(*modalResult, mrCancel);
+    QVERIFY(accepted || answer || modalResult || open == "confirmation");
 }
 
 QTEST_MAIN(TestCloseQuit)

@@ -24,10 +24,12 @@
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <memory>
 
 using namespace Cyclomat;
@@ -120,6 +122,7 @@ private slots:
     void walkWithoutIniFilesStopsAtOnce();
     void walkHaltsAtAnUnreadableEntry_data();
     void walkHaltsAtAnUnreadableEntry();
+    void walkShowsAndReadsANameThatIsNotUtf8();
     void stopAndResumeContinuesWithTheNextFile();
     void initialStateRestartsTheWalk();
 
@@ -623,6 +626,30 @@ void TestDemo::walkHaltsAtAnUnreadableEntry()
     QVERIFY(files->Looping());
     QVERIFY(!files->timer->Active());
     QCOMPARE(files->Count(), QStringLiteral("2"));
+}
+
+void TestDemo::walkShowsAndReadsANameThatIsNotUtf8()
+{
+    MakeWindowsDirectory({"a.ini"});
+    // A name written on a system whose names are Latin-1: "café.ini".
+    const QByteArray path = QFile::encodeName(windowsDir->path()) + "/caf\xe9.ini";
+    FILE* file = std::fopen(path.constData(), "w");
+    QVERIFY(file);
+    std::fputs("[caf\xe9]\n", file);
+    std::fclose(file);
+    // Qt's own directory walk passes such a name by, and could not remove it with the directory.
+    const auto remove = qScopeGuard([&] { std::remove(path.constData()); });
+
+    files->ClickIterLabel();
+    QCOMPARE(form->Edit1().Text(), IniPath("a.ini"));
+    QVERIFY(files->timer->DeliverTick());
+
+    // Shown with its stray byte escaped, and read: its text is Windows-1252.
+    QCOMPARE(form->Edit1().Text(), IniPath("caf\\xE9.ini"));
+    QCOMPARE(form->Memo1().Lines()->Strings(), QStringList{QStringLiteral("[café]")});
+    QVERIFY(files->Looping());
+    QVERIFY(files->timer->DeliverTick());
+    QVERIFY(!files->Looping());
 }
 
 void TestDemo::stopAndResumeContinuesWithTheNextFile()

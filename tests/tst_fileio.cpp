@@ -1,20 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-// Finding files by pattern and reading text files into lines.
+// Finding files by pattern and reading text files into lines: whatever their names' bytes, without
+// ever blocking on what a name leads to, and without holding the message loop up for long.
 
 #include "platform/exception_p.h"
 #include "platform/filesearch_p.h"
+#include "platform/form_p.h"
 #include "platform/memo_p.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace Cyclomat;
@@ -29,6 +40,8 @@ private slots:
     void searchMatches();
     void searchReportsAttributes();
     void searchWithoutMatchOrDirectory();
+    void nameThatIsNotUtf8IsFoundAndRead_data();
+    void nameThatIsNotUtf8IsFoundAndRead();
     void windowsDirectoryComesFromTheEnvironment();
 
     void loadDecodesText_data();
@@ -37,6 +50,10 @@ private slots:
     void unreadableFileRaisesAndKeepsTheLines_data();
     void unreadableFileRaisesAndKeepsTheLines();
     void fileAtTheLimitLoads();
+    void pipeSwappedInByARaceIsRefused();
+    void loopTurnsWhileALargeFileLoads_data();
+    void loopTurnsWhileALargeFileLoads();
+    void longLinesShowInRowsAndStayWhole();
 
 private:
     QString Path(const QString& name) const { return dir.filePath(name); }
@@ -136,6 +153,57 @@ void TestFileIo::searchWithoutMatchOrDirectory()
     QCOMPARE(FindFirst(Path("b.ini"), 0, rec), 0);
     QCOMPARE(FindNext(rec), errNoMoreFiles);
     QCOMPARE(FindNext(rec), errNoMoreFiles);
+}
+
+void TestFileIo::nameThatIsNotUtf8IsFoundAndRead_data()
+{
+    QTest::addColumn<QByteArray>("nativeName");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a Latin-1 letter") << QByteArray("caf\xe9.ini") << "caf\\xE9.ini";
+    QTest::newRow("a byte that UTF-8 never has") << QByteArray("\xff.ini") << "\\xFF.ini";
+    QTest::newRow("a sequence cut short") << QByteArray("cut\xe2\x82.ini") << "cut\\xE2\\x82.ini";
+    QTest::newRow("a surrogate, which UTF-8 may not encode")
+        << QByteArray("\xed\xa0\x80.ini") << "\\xED\\xA0\\x80.ini";
+    QTest::newRow("valid UTF-8 beside a stray byte")
+        << QByteArray("na\xc3\xafve\x80.ini") << QStringLiteral("naïve\\x80.ini");
+    QTest::newRow("valid UTF-8") << QByteArray("na\xc3\xafve.ini") << QStringLiteral("naïve.ini");
+}
+
+void TestFileIo::nameThatIsNotUtf8IsFoundAndRead()
+{
+    QFETCH(QByteArray, nativeName);
+    QFETCH(QString, shown);
+    QTemporaryDir odd;
+    QVERIFY(odd.isValid());
+    const QByteArray nativeDir = QFile::encodeName(odd.path()) + '/';
+    {
+        const int fd = ::open((nativeDir + nativeName).constData(), O_WRONLY | O_CREAT, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "[odd]\n", 6), 6);
+        ::close(fd);
+    }
+
+    // Listed, shown with its stray bytes escaped, and kept by its bytes.
+    TSearchRec rec;
+    QCOMPARE(FindFirst(odd.path() + QStringLiteral("/*.ini"), 0, rec), 0);
+    QCOMPARE(rec.Name, shown);
+    QCOMPARE(rec.NativeName, nativeName);
+    QCOMPARE(rec.Attr, faArchive);
+    QCOMPARE(rec.Size, 6);
+    QCOMPARE(FindNext(rec), errNoMoreFiles);
+
+    // Read by its bytes, and named in an error as it is shown.
+    TStrings strings;
+    strings.LoadFromFile(odd.filePath(rec.Name), nativeDir + rec.NativeName);
+    QCOMPARE(strings.Strings(), QStringList{"[odd]"});
+    QVERIFY(::unlink((nativeDir + nativeName).constData()) == 0);
+    try {
+        strings.LoadFromFile(odd.filePath(rec.Name), nativeDir + rec.NativeName);
+        QFAIL("no error raised");
+    } catch (const EInOutError& error) {
+        QCOMPARE(error.Message(), QStringLiteral("Cannot open \"%1\": No such file or directory")
+                                      .arg(odd.filePath(shown)));
+    }
 }
 
 void TestFileIo::windowsDirectoryComesFromTheEnvironment()
@@ -242,6 +310,136 @@ void TestFileIo::fileAtTheLimitLoads()
     TStrings strings;
     strings.LoadFromFile(file.fileName());
     QCOMPARE(strings.Count(), int(kMaxTextFileSize / 64));
+}
+
+void TestFileIo::pipeSwappedInByARaceIsRefused()
+{
+    // A name that a racing thread makes lead, again and again, to a regular file and to a pipe
+    // with no writer, each time by an atomic rename of a link over it. Whenever the name is
+    // looked at, then opened, the open may find the pipe and wait for ever.
+    QTemporaryDir race;
+    QVERIFY(race.isValid());
+    const QByteArray regular = QFile::encodeName(race.filePath("regular.ini"));
+    const QByteArray pipe = QFile::encodeName(race.filePath("pipe"));
+    const QByteArray swapped = QFile::encodeName(race.filePath("swapped.ini"));
+    const QByteArray next = QFile::encodeName(race.filePath("next"));
+    Write(race.filePath("regular.ini"), "[race]\n");
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    QCOMPARE(::symlink(regular.constData(), swapped.constData()), 0);
+    std::atomic<bool> racing{true};
+    std::thread racer([&] {
+        for (bool toPipe = true; racing.load(); toPipe = !toPipe) {
+            ::unlink(next.constData());
+            if (::symlink((toPipe ? pipe : regular).constData(), next.constData()) == 0)
+                ::rename(next.constData(), swapped.constData());
+        }
+    });
+    const auto stopRacing = qScopeGuard([&] {
+        racing = false;
+        racer.join();
+    });
+
+    // Until both have been met many times: every load either reads the file or refuses the
+    // pipe, and none waits.
+    int loaded = 0;
+    int refused = 0;
+    for (int tries = 0; tries < 200000 && (loaded < 200 || refused < 200); ++tries) {
+        TStrings strings;
+        try {
+            strings.LoadFromFile(QFile::decodeName(swapped));
+            QCOMPARE(strings.Strings(), QStringList{"[race]"});
+            ++loaded;
+        } catch (const EInOutError& error) {
+            QCOMPARE(error.Message(), QStringLiteral("Cannot open \"%1\": not a regular file")
+                                          .arg(QFile::decodeName(swapped)));
+            ++refused;
+        }
+    }
+    QVERIFY2(loaded >= 200 && refused >= 200,
+             qPrintable(QStringLiteral("%1 loaded, %2 refused").arg(loaded).arg(refused)));
+}
+
+void TestFileIo::loopTurnsWhileALargeFileLoads_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("count");
+    // Each at the limit of 1 MiB.
+    QTest::newRow("one line") << QByteArray(kMaxTextFileSize, 'x') << 1;
+    QTest::newRow("short lines") << QByteArray(63, 'x') + '\n' << int(kMaxTextFileSize / 64);
+    QTest::newRow("one line of Windows-1252") << QByteArray(kMaxTextFileSize, char(0xe9)) << 1;
+}
+
+void TestFileIo::loopTurnsWhileALargeFileLoads()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, count);
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += line;
+    QCOMPARE(bytes.size(), kMaxTextFileSize);
+    Write(TextPath("large.ini"), bytes);
+    // A shown memo with both scroll bars, which keeps long lines whole, as the demo's has.
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 300, 200);
+    TMemo memo(&form);
+    memo.SetParent(&form);
+    memo.SetBounds(8, 8, 217, 89);
+    memo.SetScrollBars(TMemo::ssBoth);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+
+    // A timer of no interval watches the message loop: it ticks at each turn, and the longest time
+    // between two says how long the loading held it up.
+    int ticks = 0;
+    qint64 longestGapMs = 0;
+    bool waitCursor = false;
+    QElapsedTimer sinceTick;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        ++ticks;
+        longestGapMs = qMax(longestGapMs, sinceTick.restart());
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        waitCursor = waitCursor || (cursor && cursor->shape() == Qt::WaitCursor);
+    });
+    watcher.start();
+    sinceTick.start();
+    QElapsedTimer loading;
+    loading.start();
+    memo.Lines()->LoadFromFile(TextPath("large.ini"));
+    const qint64 loadingMs = loading.elapsed();
+    longestGapMs = qMax(longestGapMs, sinceTick.elapsed());
+    watcher.stop();
+
+    QVERIFY2(ticks > 0, "the message loop did not turn while the file loaded");
+    QCOMPARE(memo.Lines()->Count(), count);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    std::printf("  %s: loaded in %lld ms, the message loop turned %d times, held up for at most "
+                "%lld ms, wait cursor %s\n",
+                QTest::currentDataTag(), loadingMs, ticks, longestGapMs,
+                waitCursor ? "shown" : "not needed");
+}
+
+void TestFileIo::longLinesShowInRowsAndStayWhole()
+{
+    const QString longLine = QString(kMaxRowLength, 'a') + QString(kMaxRowLength, 'b') + "c";
+    TMemo memo(nullptr);
+    memo.Lines()->SetStrings({"first", longLine, "last"});
+    auto& edit = *static_cast<QPlainTextEdit*>(memo.Widget());
+
+    // Shown in rows of the longest length, the lines themselves kept whole.
+    QStringList rows;
+    for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+        rows << block.text();
+    QCOMPARE(rows, (QStringList{"first", QString(kMaxRowLength, 'a'), QString(kMaxRowLength, 'b'),
+                                "c", "last"}));
+    QCOMPARE(memo.Lines()->Strings(), (QStringList{"first", longLine, "last"}));
+
+    // An edit in a row, as typing makes it, changes its line, which stays one line.
+    QTextCursor cursor(edit.document()->findBlockByNumber(3));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.insertText("d");
+    QCOMPARE(memo.Lines()->Strings(), (QStringList{"first", longLine + "d", "last"}));
 }
 
 QTEST_MAIN(TestFileIo)

@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-// Handlers that work against the component: they free it, stop or restart the loop, or open a
-// message box whose message loop lets the timer tick, from every place that calls them. The
-// component survives each, keeps one step at a time, and touches nothing once it is freed.
+// Handlers that work against the component: they free it, stop or restart the loop, open a
+// message box whose message loop lets the timer tick, or throw, from every place that calls them.
+// The component survives each, keeps one step at a time, touches nothing once it is freed, and
+// resumes a loop that it held for the property dialog whatever the handler threw.
 
 #include "component/cyclomatdlg_p.h"
+#include "component/cyclomatwidget_p.h"
 #include "platform/bitbtn_p.h"
+#include "platform/checkbox_p.h"
 #include "platform/edit_p.h"
+#include "platform/exception_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 
@@ -55,6 +59,9 @@ private slots:
     void nextStepComesAFullIntervalAfterASlowStep();
     void freedWhileItsDialogIsOpen_data();
     void freedWhileItsDialogIsOpen();
+    void throwingHandlerLeavesTheLoopGoingOn_data();
+    void throwingHandlerLeavesTheLoopGoingOn();
+    void exceptionOutOfAModalLoopLeavesTheFormClosed();
 
 private:
     ModalScript modals;
@@ -494,6 +501,132 @@ void TestHostile::freedWhileItsDialogIsOpen()
     QVERIFY(f.form->Components().isEmpty());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(f.log, QStringList{});
+}
+
+void TestHostile::throwingHandlerLeavesTheLoopGoingOn_data()
+{
+    QTest::addColumn<QString>("thrower"); // the handler or slot that throws
+    QTest::addColumn<QString>("change");  // what OK applies
+    QTest::addColumn<bool>("dialog");     // whether the dialog opens
+
+    QTest::newRow("a changed() slot, after OK changed the interval") << "changed()"
+                                                                     << "interval" << true;
+    QTest::newRow("a changed() slot, after OK changed the loop limit") << "changed()"
+                                                                       << "limit" << true;
+    QTest::newRow("an OnChange handler, after OK") << "OnChange"
+                                                   << "interval" << true;
+    QTest::newRow("an intervalChanged() slot, after OK") << "intervalChanged()"
+                                                         << "interval" << true;
+    QTest::newRow("a loopLimitChanged() slot, after OK") << "loopLimitChanged()"
+                                                         << "limit" << true;
+    QTest::newRow("a countChanged() slot, after OK with Reset Count") << "countChanged()"
+                                                                      << "count" << true;
+    QTest::newRow("a handler run by the dialog's own loop") << "the dialog's loop"
+                                                            << "" << true;
+    QTest::newRow("a propertyDialogRequested() slot: no dialog") << "propertyDialogRequested()"
+                                                                 << "" << false;
+}
+
+// A running loop waits while the property dialog is open. A handler or a slot that throws on the
+// way out of the dialog, or before it, leaves the loop going on, and the error is shown as the
+// platform shows every handler's error.
+void TestHostile::throwingHandlerLeavesTheLoopGoingOn()
+{
+    QFETCH(QString, thrower);
+    QFETCH(QString, change);
+    QFETCH(bool, dialog);
+
+    QWidget window;
+    window.resize(200, 100);
+    auto* widget = new CyclomatWidget(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    TCyclomat* cyclomat = CyclomatWidgetPrivate::get(widget)->cyclomat();
+    auto* iterLabel = cyclomat->findChild<TLabel*>(QStringLiteral("IterLabel"));
+    auto* countLabel = cyclomat->findChild<TLabel*>(QStringLiteral("CountLabel"));
+    auto* timer = cyclomat->findChild<TTimer*>(QStringLiteral("Timer"));
+    widget->setLoopLimit(100);
+    widget->startLoop();
+    QCOMPARE(widget->count(), 1);
+
+    int thrown = 0;
+    const auto raise = [&] {
+        ++thrown;
+        throw Exception(QStringLiteral("thrown by %1").arg(thrower));
+    };
+    if (thrower == "OnChange")
+        cyclomat->SetOnChange([&](TObject*) { raise(); });
+    else if (thrower == "changed()")
+        connect(widget, &CyclomatWidget::changed, this, raise);
+    else if (thrower == "intervalChanged()")
+        connect(widget, &CyclomatWidget::intervalChanged, this, raise);
+    else if (thrower == "loopLimitChanged()")
+        connect(widget, &CyclomatWidget::loopLimitChanged, this, raise);
+    else if (thrower == "countChanged()")
+        connect(widget, &CyclomatWidget::countChanged, this, raise);
+    else if (thrower == "propertyDialogRequested()")
+        connect(widget, &CyclomatWidget::propertyDialogRequested, this, raise);
+    if (dialog)
+        modals.DriveForm([&](TForm& form) {
+            TCyclomatDlg& d = FormAs<TCyclomatDlg>(form);
+            QCOMPARE(iterLabel->Caption(), QStringLiteral("Suspend"));
+            if (thrower == "the dialog's loop")
+                raise();
+            if (change == "interval")
+                d.EditInterval()->SetText("250");
+            else if (change == "limit")
+                d.EditLoopLimit()->SetText("50");
+            else
+                d.CheckBox_ResetCount()->SetChecked(true);
+            d.OKBtn()->PerformClick();
+        });
+    modals.AnswerBox(idOk, [&](const ModalScript::Box& box) {
+        QCOMPARE(box.text, QStringLiteral("thrown by %1").arg(thrower));
+    });
+
+    Click(iterLabel->Widget(), Qt::RightButton, QPoint(60, 5));
+
+    QCOMPARE(thrown, 1);
+    QVERIFY(cyclomat->findChildren<TCyclomatDlg*>().isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // The loop goes on, as after a dialog that closed without an error.
+    QVERIFY(widget->isLooping());
+    QCOMPARE(iterLabel->Caption(), QStringLiteral("Stop "));
+    QCOMPARE(countLabel->Color(), clWhite);
+    QVERIFY(timer->Enabled());
+    if (change == "interval")
+        QCOMPARE(widget->interval(), 250);
+    if (change == "limit")
+        QCOMPARE(widget->loopLimit(), 50);
+    // Its next step comes, and the one after it.
+    QObject::disconnect(widget, nullptr, this, nullptr);
+    cyclomat->SetOnChange({});
+    const int before = widget->count();
+    QVERIFY(timer->DeliverTick());
+    QVERIFY(timer->DeliverTick());
+    QCOMPARE(widget->count(), before + 2);
+}
+
+// An exception that leaves a modal form's loop travels on, and the form is left as a closed one:
+// not modal, hidden, and ready to be shown again.
+void TestHostile::exceptionOutOfAModalLoopLeavesTheFormClosed()
+{
+    TForm form(nullptr);
+    modals.DriveForm([](TForm&) { throw Exception(QStringLiteral("thrown while open")); });
+    try {
+        form.ShowModal();
+        QFAIL("the exception did not travel on");
+    } catch (const Exception& error) {
+        QCOMPARE(error.Message(), QStringLiteral("thrown while open"));
+    }
+    QVERIFY(!form.Modal());
+    QVERIFY(!form.Visible());
+    QVERIFY(!form.Widget()->isVisible());
+    QCOMPARE(form.Widget()->windowModality(), Qt::NonModal);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+
+    modals.DriveForm([](TForm& shown) { shown.SetModalResult(mrOk); });
+    QCOMPARE(form.ShowModal(), mrOk);
 }
 
 QTEST_MAIN(TestHostile)

@@ -5,6 +5,7 @@
 // right-click on the iterator panel starts.
 
 #include "component/cyclomatdlg_p.h"
+#include "component/cyclomatwidget_p.h"
 #include "platform/bitbtn_p.h"
 #include "platform/checkbox_p.h"
 #include "platform/edit_p.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 
 using namespace Cyclomat;
 
@@ -61,6 +63,8 @@ private slots:
     void enterOnTheFocusedCancelButtonCancels();
     void mouseMovesAreTranslated_data();
     void mouseMovesAreTranslated();
+    void simulatedClickLandsAtAnySize_data();
+    void simulatedClickLandsAtAnySize();
 
 private:
     ModalScript modals;
@@ -492,6 +496,60 @@ void TestRouting::mouseMovesAreTranslated()
                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
     QCOMPARE(moves, QList<QPoint>{expected});
+}
+
+void TestRouting::simulatedClickLandsAtAnySize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("iterVisible");
+    QTest::addColumn<QPoint>("buttonAt");
+
+    QTest::newRow("as it is made, 90 by 51") << QSize(90, 51) << true << QPoint(0, 18);
+    QTest::newRow("0 px wide") << QSize(0, 51) << true << QPoint(0, 18);
+    QTest::newRow("18 px high: the panel covers the button")
+        << QSize(90, 18) << true << QPoint(0, 18);
+    QTest::newRow("0 by 0") << QSize(0, 0) << true << QPoint(0, 18);
+    QTest::newRow("panel hidden, 0 px high") << QSize(90, 0) << false << QPoint(0, 0);
+}
+
+void TestRouting::simulatedClickLandsAtAnySize()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, iterVisible);
+    QFETCH(QPoint, buttonAt);
+
+    QWidget window;
+    window.resize(200, 100);
+    auto* widget = new CyclomatWidget(&window);
+    widget->setIterVisible(iterVisible);
+    widget->setGeometry(QRect(QPoint(10, 10), size));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(widget->size(), size);
+
+    TCyclomat* cyclomat = CyclomatWidgetPrivate::get(widget)->cyclomat();
+    QStringList log;
+    cyclomat->SetOnIterEvent([&](TObject*, TIterState state) {
+        static const char* const names[] = {"start", "resume", "stop", "before", "after"};
+        log << names[state];
+    });
+    cyclomat->OnClick = [&](TObject*) { log << QStringLiteral("click %1").arg(cyclomat->Count()); };
+    cyclomat->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        log << QStringLiteral("down %1,%2").arg(x).arg(y);
+    };
+    cyclomat->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int x, int y) {
+        log << QStringLiteral("up %1,%2").arg(x).arg(y);
+    };
+    QSignalSpy clicked(widget, &CyclomatWidget::clicked);
+
+    widget->setLoopLimit(1);
+    widget->startLoop();
+
+    const QString down = QStringLiteral("down %1,%2").arg(buttonAt.x()).arg(buttonAt.y());
+    const QString up = QStringLiteral("up %1,%2").arg(buttonAt.x()).arg(buttonAt.y());
+    QCOMPARE(log, (QStringList{"start", "before", down, "click 1", "stop", up, "after"}));
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(widget->count(), 1);
 }
 
 QTEST_MAIN(TestRouting)

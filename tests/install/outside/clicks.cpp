@@ -149,40 +149,50 @@ int main(int argc, char* argv[])
                                                       Cyclomat::isAfterClick}),
            "iterEvent reports the start, five steps and the stop inside the last");
 
-    // Refused: no dialog opens.
-    bool refuse = true;
-    int requests = 0;
-    QObject::connect(
-        widget, &Cyclomat::CyclomatWidget::propertyDialogRequested, &app,
-        [&](bool* permit) {
-            ++requests;
-            if (refuse)
-                *permit = false;
-        },
-        Qt::DirectConnection);
-    bool opened = false;
-    QTimer::singleShot(0, widget, [&] {
-        opened = QApplication::activeModalWidget() != nullptr;
-        if (QAbstractButton* ok = DialogButton(QStringLiteral("OK")))
-            ok->click();
-    });
-    Expect(!widget->showPropertyDialog(), "a refused dialog is not accepted");
-    QCoreApplication::processEvents();
-    Expect(requests == 1 && !opened, "a refused dialog does not open");
+    // The dialog is asked for from a running event loop, as a program asks for it: the quit at
+    // the loop's stop has ended the program's loops, and a modal loop opened before exec() runs
+    // again would end at once, as QDialog::exec()'s does.
+    bool dialogChecked = false;
+    QTimer::singleShot(0, &app, [&] {
+        dialogChecked = true;
+        // Refused: no dialog opens.
+        bool refuse = true;
+        int requests = 0;
+        QObject::connect(
+            widget, &Cyclomat::CyclomatWidget::propertyDialogRequested, &app,
+            [&](bool* permit) {
+                ++requests;
+                if (refuse)
+                    *permit = false;
+            },
+            Qt::DirectConnection);
+        bool opened = false;
+        QTimer::singleShot(0, widget, [&] {
+            opened = QApplication::activeModalWidget() != nullptr;
+            if (QAbstractButton* ok = DialogButton(QStringLiteral("OK")))
+                ok->click();
+        });
+        Expect(!widget->showPropertyDialog(), "a refused dialog is not accepted");
+        QCoreApplication::processEvents();
+        Expect(requests == 1 && !opened, "a refused dialog does not open");
 
-    // Accepted: the real dialog, with Reset Count ticked and OK pressed.
-    refuse = false;
-    QTimer::singleShot(0, widget, [&] {
-        opened = QApplication::activeModalWidget() != nullptr;
-        if (QAbstractButton* reset = DialogButton(QStringLiteral("Reset Count")))
-            reset->click();
-        if (QAbstractButton* ok = DialogButton(QStringLiteral("OK")))
-            ok->click();
+        // Accepted: the real dialog, with Reset Count ticked and OK pressed.
+        refuse = false;
+        QTimer::singleShot(0, widget, [&] {
+            opened = QApplication::activeModalWidget() != nullptr;
+            if (QAbstractButton* reset = DialogButton(QStringLiteral("Reset Count")))
+                reset->click();
+            if (QAbstractButton* ok = DialogButton(QStringLiteral("OK")))
+                ok->click();
+        });
+        Expect(widget->showPropertyDialog(), "the dialog closed with OK is accepted");
+        Expect(requests == 2 && opened, "the permitted dialog opens");
+        Expect(widget->count() == 0 && counts.last().at(0) == 0,
+               "the dialog's Reset Count sets the count to 0, and countChanged says so");
+        QCoreApplication::quit();
     });
-    Expect(widget->showPropertyDialog(), "the dialog closed with OK is accepted");
-    Expect(requests == 2 && opened, "the permitted dialog opens");
-    Expect(widget->count() == 0 && counts.last().at(0) == 0,
-           "the dialog's Reset Count sets the count to 0, and countChanged says so");
+    app.exec();
+    Expect(dialogChecked, "the property dialog is asked for");
 
     Expect(*noError.what == '\0', "the program's own Exception is its own");
     return failures == 0 ? 0 : 1;
