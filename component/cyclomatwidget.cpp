@@ -8,7 +8,6 @@
 #include "platform/threadcheck_p.h"
 #include "platform/widgethost_p.h"
 
-#include <QLayout>
 #include <QPointer>
 
 namespace Cyclomat {
@@ -85,31 +84,6 @@ void CyclomatWidgetComponent::CMFontChanged()
 
 namespace {
 
-// The widget's layout: it holds no item, and gives the widget its minimum size hint, the panel
-// above the least size of the button, as a QWidget takes it from its layout; the component's
-// host fills the widget by itself. It leaves the widget's own minimum and maximum sizes alone.
-class CyclomatWidgetLayout : public QLayout {
-public:
-    CyclomatWidgetLayout(CyclomatWidget& widget, const CyclomatWidgetPrivate& d)
-        : QLayout(&widget), d_(d)
-    {
-        setContentsMargins(0, 0, 0, 0);
-        setSizeConstraint(QLayout::SetNoConstraint);
-    }
-
-    QSize minimumSize() const override { return d_.MinimumSizeHint(); }
-    QSize sizeHint() const override { return d_.SizeHint(); }
-    // The widget's size policy alone says how it grows.
-    Qt::Orientations expandingDirections() const override { return {}; }
-    void addItem(QLayoutItem* item) override { delete item; }
-    QLayoutItem* itemAt(int) const override { return nullptr; }
-    QLayoutItem* takeAt(int) override { return nullptr; }
-    int count() const override { return 0; }
-
-private:
-    const CyclomatWidgetPrivate& d_;
-};
-
 // A Qt font as the iterator panel's font holds it, from the attributes that `font` sets over
 // those of `current`. A size in points is measured in the pixels of `device`.
 void CopyFont(const QFont& font, TFont& current, const QPaintDevice& device)
@@ -147,7 +121,6 @@ void CyclomatWidgetPrivate::Init()
     // Never squashed below its hint, as a push button's row expects, and free to fill a place
     // that its layout gives it.
     q->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    new CyclomatWidgetLayout(*q, *this);
     q->setFocusProxy(component_->Widget());
     reported_ = CurrentProperties();
     QObject::connect(component_, &TCyclomat::PropertiesChanged, q, [this] { ReportChanges(); });
@@ -406,6 +379,12 @@ QSize CyclomatWidget::sizeHint() const
 {
     Q_D(const CyclomatWidget);
     return d->SizeHint();
+}
+
+QSize CyclomatWidget::minimumSizeHint() const
+{
+    Q_D(const CyclomatWidget);
+    return d->MinimumSizeHint();
 }
 
 void CyclomatWidget::startLoop()

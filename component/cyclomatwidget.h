@@ -132,9 +132,10 @@ public:
     // The component's size as it is made, 90 by 51 pixels, less or more as the iterator panel
     // is hidden or given another height; wider and taller where the button's caption, its font
     // or the style need it, as a QPushButton's hint grows, and taller where the panel's font
-    // needs more than iterHeight. Its minimum size hint is the panel with, beneath it, the
-    // least size that the button itself needs.
+    // needs more than iterHeight.
     QSize sizeHint() const override;
+    // The panel with, beneath it, the least size that the button itself needs.
+    QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
     // Resets the count and starts a loop; its first click comes at once.
