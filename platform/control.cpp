@@ -50,7 +50,11 @@ TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
 TControl::~TControl()
 {
     DestroyComponents();
-    SetParent(nullptr);
+    // The widget leaves its window's focus chain as it is deleted, in one step; taken out of
+    // the window first, it would walk the whole chain, as long as the window has widgets.
+    if (parent_)
+        parent_->controls_.removeOne(this);
+    parent_ = nullptr;
     delete widget_.data();
 }
 
@@ -76,7 +80,7 @@ void TControl::SetParent(TWinControl* parent)
     TakeParentShowHint();
     widget_->setVisible(visible_);
     RequestAlign();
-    parent_->UpdateTabChain();
+    parent_->AppendToTabChain(*this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -428,6 +432,27 @@ void TWinControl::SetTabOrder(int tabOrder)
     tabOrder_ = tabOrder;
     if (Parent())
         Parent()->UpdateTabChain();
+}
+
+void TWinControl::AppendToTabChain(TControl& control)
+{
+    auto* windowed = qobject_cast<TWinControl*>(&control);
+    if (!windowed)
+        return;
+    if (windowed->tabOrder_ >= 0) {
+        UpdateTabChain();
+        return;
+    }
+    // A control that asks for no place comes last, after the chain as it stands: only its link
+    // to the control before it is new, so that a form of thousands of controls is built in
+    // linear time.
+    for (qsizetype i = controls_.size() - 2; i >= 0; --i) {
+        if (auto* previous = qobject_cast<TWinControl*>(controls_[i])) {
+            if (previous->Widget() && windowed->Widget())
+                QWidget::setTabOrder(previous->Widget(), windowed->Widget());
+            return;
+        }
+    }
 }
 
 void TWinControl::UpdateTabChain()
