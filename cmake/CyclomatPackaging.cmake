@@ -63,18 +63,6 @@ set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_CONTROL_EXTRA
 set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_DESCRIPTION "${summary} - library
 ${about}
 This package holds the shared library.")
-# lintian looks for calls of libc's checked functions (__memcpy_chk...) to tell that a binary
-# was built with _FORTIFY_SOURCE. The library is, but the compiler proves every call it could
-# check safe, so none is linked. The path leaves the architecture out: a Multi-Arch: same
-# package holds the same /usr/share on every one.
-file(CONFIGURE OUTPUT ${control_dir}/lintian/${runtime_package} CONTENT [=[
-# Built with _FORTIFY_SOURCE=2; no call in it needs a checked function, so lintian sees none.
-@runtime_package@: hardening-no-fortify-functions [usr/lib/*/libcyclomat.so.*]
-]=] @ONLY)
-install(FILES ${control_dir}/lintian/${runtime_package}
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-    COMPONENT Cyclomat_Runtime EXCLUDE_FROM_ALL)
-
 # The development files and the Designer plugin make one package.
 set(CPACK_COMPONENT_CYCLOMAT_DEVELOPMENT_GROUP Development)
 set(CPACK_COMPONENT_CYCLOMAT_DESIGNER_GROUP Development)
