@@ -18,11 +18,29 @@ namespace Cyclomat {
 
 bool WholeFacePushButton::event(QEvent* event)
 {
+    // On another screen the button may be drawn at another pixel ratio, or by other fonts.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        faces_.Forget();
     const bool handled = QPushButton::event(event);
     // Styles that round the face clear the attribute when they polish the button.
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
         setAttribute(Qt::WA_OpaquePaintEvent);
     return handled;
+}
+
+void WholeFacePushButton::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+        faces_.Forget();
+        break;
+    default:
+        break;
+    }
+    QPushButton::changeEvent(event);
 }
 
 void WholeFacePushButton::paintEvent(QPaintEvent* event)

@@ -124,6 +124,7 @@ public:
 protected:
     bool hitButton(const QPoint& at) const override { return rect().contains(at); }
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // QPushButton's own painting, over the parent's colour.
     void paintEvent(QPaintEvent* event) override;
     // What shows around the face: the parent's background.
