@@ -22,3 +22,9 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
         .Widget()
         ->setAccessibleName(QStringLiteral("Web address"));
 }
+
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this)
+        AboutBox = nullptr;
+}
