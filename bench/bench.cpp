@@ -1,23 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-// Measures the component and the demo against plain-Qt references in one run: every figure is a
-// ratio to its reference from the same run, over rounds in which both sides take turns, given
-// as min / median / max. Run: build/bench/cyclomat-bench (on Qt's offscreen platform unless a
-// display or QT_QPA_PLATFORM is set), or `xvfb-run -a build/bench/cyclomat-bench` for xcb.
+// Measures the component and the demo against references that do the same work, written as a Qt
+// expert writes them, in one run: every figure is a ratio to its reference from the same run, over
+// rounds in which both sides take turns, given as min / median / max beside its goal. Run:
+// build/bench/cyclomat-bench (on Qt's offscreen platform unless a display or QT_QPA_PLATFORM is
+// set), or `xvfb-run -a build/bench/cyclomat-bench` for xcb.
 
 #include "children.h"
 #include "loops.h"
+#include "platform/buttonfaces_p.h"
 #include "stats.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -26,9 +30,22 @@ using namespace Bench;
 namespace {
 
 constexpr int kRounds = 5;
+// The painted step and the clicks per second: a loop at Interval 1 to this many clicks.
 constexpr int kLimit = 1000;
-constexpr int kManyComponents = 100;
+constexpr std::array kManyCounts = {1, 10, 100, 1000, 10000};
+constexpr int kManyInterval = 10;
 constexpr int kManyWindowMs = 500;
+constexpr int kFairCount = 1000;
+constexpr int kFairWindowMs = 2000;
+constexpr std::array kTimerIntervals = {1, 10, 50, 500};
+constexpr rlim_t kDescriptorLimit = 1024;
+constexpr int kStartsPerRound = 3;
+
+// Ticks per round at each interval of the timer's figures: half a second or more, at least four.
+int TimerTicks(int interval)
+{
+    return std::max(4, 500 / interval);
+}
 
 // The values of one figure on both sides, one per round.
 struct Figure {
@@ -56,8 +73,10 @@ struct Figure {
     }
 };
 
-struct Lateness {
-    Figure medians;
+// A timer's figures at one interval: its CPU per tick, and its lateness per round and over all.
+struct TimerFigures {
+    Figure cpu;
+    Figure lateness;
     std::vector<double> oursSamples;
     std::vector<double> referenceSamples;
 };
@@ -69,17 +88,7 @@ LoopRun Together(const LoopRun& first, const LoopRun& second)
     both.steps += second.steps;
     both.seconds += second.seconds;
     both.cpuNs += second.cpuNs;
-    both.latenessMs.insert(both.latenessMs.end(), second.latenessMs.begin(),
-                           second.latenessMs.end());
-    both.insideUs.insert(both.insideUs.end(), second.insideUs.begin(), second.insideUs.end());
     return both;
-}
-
-const int kLatenessIntervals[] = {1, 10, 50};
-// Steps per round at each interval of the lateness figure: about half a second each.
-int LatenessSteps(int interval)
-{
-    return interval == 1 ? kLimit : interval == 10 ? 50 : 10;
 }
 
 std::string LoadAverage()
@@ -90,9 +99,31 @@ std::string LoadAverage()
     return one + " " + five + " " + fifteen;
 }
 
+// Lowers the soft limit of open files to `limit`, as `ulimit -n` does; returns the limit before.
+rlim_t LowerDescriptorLimit(rlim_t limit)
+{
+    rlimit current{};
+    if (getrlimit(RLIMIT_NOFILE, &current) != 0)
+        return 0;
+    const rlim_t before = current.rlim_cur;
+    if (current.rlim_cur > limit) {
+        current.rlim_cur = limit;
+        setrlimit(RLIMIT_NOFILE, &current);
+    }
+    return before;
+}
+
+// The fewest clicks of any loop over the median of all.
+double Fairness(const std::vector<int>& clicks)
+{
+    std::vector<double> values(clicks.begin(), clicks.end());
+    const double median = Median(values);
+    return median > 0 ? *std::min_element(values.begin(), values.end()) / median : NAN;
+}
+
 void Header(const char* figure, const char* ours, const char* reference)
 {
-    std::printf("\n%-46s %12s %12s   %-24s %s\n", figure, ours, reference,
+    std::printf("\n%-48s %12s %12s   %-24s %s\n", figure, ours, reference,
                 "ratio min / median / max", "goal");
 }
 
@@ -101,25 +132,26 @@ const char* Verdict(bool met)
     return met ? "met" : "NOT met";
 }
 
-// A row with a ratio to the reference; the goal holds when the median ratio is at most
-// `goal` (or, with `atLeast`, at least).
-void RatioRow(const char* name, const Figure& figure, const char* unit, double scale, double goal,
-              bool atLeast = false)
+// A row with a ratio to the reference; the goal holds when the median ratio is at most `goal`
+// (or, with `atLeast`, at least).
+void RatioRow(const std::string& name, const Figure& figure, const char* unit, double scale,
+              double goal, bool atLeast = false)
 {
     const Spread ratio = SpreadOf(figure.Ratios());
     const bool met = atLeast ? ratio.median >= goal : ratio.median <= goal;
-    std::printf("%-46s %9.3f %-2s %9.3f %-2s   %5.2f / %5.2f / %5.2f       %s %.2f: %s\n", name,
-                Median(figure.ours) * scale, unit, Median(figure.reference) * scale, unit,
-                ratio.min, ratio.median, ratio.max, atLeast ? ">=" : "<=", goal, Verdict(met));
+    std::printf("%-48s %9.3f %-2s %9.3f %-2s   %5.2f / %5.2f / %5.2f       %s %.2f: %s\n",
+                name.c_str(), Median(figure.ours) * scale, unit, Median(figure.reference) * scale,
+                unit, ratio.min, ratio.median, ratio.max, atLeast ? ">=" : "<=", goal,
+                Verdict(met));
 }
 
-void PrintPaints(const char* side, const std::vector<std::pair<std::string, int>>& counts,
-                 int steps)
+// A row of a ratio that is only there for scale, without a goal.
+void ScaleRow(const std::string& name, const Figure& figure, const char* unit, double scale)
 {
-    std::printf("  paints per step, %s:", side);
-    for (const auto& [name, paints] : counts)
-        std::printf(" %s %.2f", name.c_str(), double(paints) / steps);
-    std::printf("\n");
+    const Spread ratio = SpreadOf(figure.Ratios());
+    std::printf("%-48s %9.3f %-2s %9.3f %-2s   %5.2f / %5.2f / %5.2f       (for scale)\n",
+                name.c_str(), Median(figure.ours) * scale, unit, Median(figure.reference) * scale,
+                unit, ratio.min, ratio.median, ratio.max);
 }
 
 } // namespace
@@ -128,28 +160,27 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The whole bench, its children included, runs as under `ulimit -n 1024`.
+    const rlim_t descriptorsBefore = LowerDescriptorLimit(kDescriptorLimit);
     QApplication app(argc, argv);
     const long long benchStart = NowNs();
 
-    ComponentSide ours(kManyComponents);
-    PlainQtSide plain;
+    const std::unique_ptr<Loops> ours = MakeComponents(kManyCounts.back(), QPoint(0, 0));
+    const std::unique_ptr<Loops> expert = MakeExpertLoops(kManyCounts.back(), QPoint(320, 0));
     TimerWithLabel timerWithLabel;
     ChildScreen screen;
     const std::vector<std::string> demo = {BENCH_DEMO_PATH};
     const std::vector<std::string> window = {BENCH_WINDOW_PATH};
-    // An idle demo and an idle minimal window, running through the whole bench.
-    Child idleDemo(screen, demo);
-    Child idleWindow(screen, window);
-    const bool idleStarted = !std::isnan(idleDemo.WaitForFirstFrame(15000)) &&
-                             !std::isnan(idleWindow.WaitForFirstFrame(15000));
 
     std::printf("cyclomat-bench: Qt %s, %s build, %u CPUs, load average %s\n", qVersion(),
                 BENCH_BUILD_TYPE, std::thread::hardware_concurrency(), LoadAverage().c_str());
     std::printf("in this process: platform \"%s\", event dispatcher %s; windows shown and "
-                "exposed: %s\n",
+                "exposed: %s; open files limited to %lu (from %lu)\n",
                 qPrintable(QGuiApplication::platformName()),
                 QAbstractEventDispatcher::instance()->metaObject()->className(),
-                ours.Exposed() && plain.Exposed() && timerWithLabel.Exposed() ? "yes" : "NO");
+                ours->Exposed() && expert->Exposed() && timerWithLabel.Exposed() ? "yes" : "NO",
+                static_cast<unsigned long>(kDescriptorLimit),
+                static_cast<unsigned long>(descriptorsBefore));
     std::printf("child programs: %s; both fill the screen; first frame reported by a "
                 "probe loaded into each\n",
                 screen.Description().c_str());
@@ -158,11 +189,12 @@ int main(int argc, char* argv[])
                 kRounds);
     std::fflush(stdout);
 
-    Figure step, clicks, startup, memory, many, manyInside, manyRate, cpu500, cpu500Plain, idleCpu;
-    Lateness lateness[std::size(kLatenessIntervals)];
-    int paintedSteps = 0;
-    int plainPaintedSteps = 0;
-    std::vector<std::pair<std::string, int>> oursPaints, plainPaints;
+    Figure step, stepWithoutFaces, clicks, clicksExpert, startup, memory, fairness, cpu500,
+        cpu500Expert;
+    std::array<Figure, kManyCounts.size()> many;
+    std::array<TimerFigures, kTimerIntervals.size()> timers;
+    int descriptorsHeld = 0;
+    bool tenThousandRan = true;
 
     for (int round = 0; round < kRounds; ++round) {
         const bool oursFirst = round % 2 == 0;
@@ -178,140 +210,158 @@ int main(int argc, char* argv[])
             }
         };
 
-        // Start-up to the first painted frame, and the peak memory on the way.
-        double demoMs = NAN, windowMs = NAN, demoMiB = NAN, windowMiB = NAN;
-        const auto startUp = [&](const std::vector<std::string>& command, double& ms, double& mib) {
+        // Start-up to the first painted frame, and the peak memory on the way: the median of a
+        // few starts of each, taking turns, since a start is short beside the machine's moods.
+        std::vector<double> demoMs, windowMs, demoMiB, windowMiB;
+        const auto startUp = [&](const std::vector<std::string>& command, std::vector<double>& ms,
+                                 std::vector<double>& mib) {
             Child child(screen, command);
-            ms = child.WaitForFirstFrame(15000);
+            ms.push_back(child.WaitForFirstFrame(15000));
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            mib = child.PeakMiB();
+            mib.push_back(child.PeakMiB());
         };
-        inTurn([&] { startUp(demo, demoMs, demoMiB); },
-               [&] { startUp(window, windowMs, windowMiB); });
-        startup.Add(demoMs, windowMs);
-        memory.Add(demoMiB, windowMiB);
+        for (int start = 0; start < kStartsPerRound; ++start)
+            inTurn([&] { startUp(demo, demoMs, demoMiB); },
+                   [&] { startUp(window, windowMs, windowMiB); });
+        startup.Add(Median(demoMs), Median(windowMs));
+        memory.Add(Median(demoMiB), Median(windowMiB));
 
-        // The painted step at Interval 1: its CPU, its lateness and the clicks per second. Each
-        // side runs twice, the second time in the mirrored order, so that the machine's speed
-        // drifting during the round weighs on both alike.
-        LoopRun oursRun, plainRun, bareRun;
-        for (const bool mirrored : {false, true}) {
-            LoopRun oursHalf, plainHalf;
-            plain.Paints().Reset();
-            const auto runOurs = [&] { oursHalf = ours.RunToLimit(1, kLimit); };
-            const auto runPlain = [&] { plainHalf = plain.RunToLimit(1, kLimit); };
-            if (mirrored)
-                inTurn(runPlain, runOurs);
-            else
-                inTurn(runOurs, runPlain);
-            oursRun = Together(oursRun, oursHalf);
-            plainRun = Together(plainRun, plainHalf);
-            oursPaints = ours.Paints().Counts();
-            plainPaints = plain.Paints().Counts();
-            paintedSteps = oursHalf.steps;
-            plainPaintedSteps = plainHalf.steps;
+        // The painted step at Interval 1, with kept faces and without, against the expert's:
+        // each runs twice, the second time in the mirrored order, so that the machine's speed
+        // drifting during the round weighs on all alike.
+        LoopRun withFaces, withoutFaces, expertRun;
+        const auto runWithFaces = [&] {
+            withFaces = Together(withFaces, ours->RunToLimit(1, kLimit));
+        };
+        const auto runWithoutFaces = [&] {
+            Cyclomat::ButtonFaces::SetKeeping(false);
+            withoutFaces = Together(withoutFaces, ours->RunToLimit(1, kLimit));
+            Cyclomat::ButtonFaces::SetKeeping(true);
+        };
+        const auto runExpert = [&] {
+            expertRun = Together(expertRun, expert->RunToLimit(1, kLimit));
+        };
+        inTurn(
+            [&] {
+                runWithFaces();
+                runWithoutFaces();
+            },
+            runExpert);
+        inTurn(runExpert, [&] {
+            runWithoutFaces();
+            runWithFaces();
+        });
+        const LoopRun bare = RunRearmedBareTimer(1, kLimit);
+        step.Add(withFaces.CpuNsPerStep(), expertRun.CpuNsPerStep());
+        stepWithoutFaces.Add(withoutFaces.CpuNsPerStep(), expertRun.CpuNsPerStep());
+        clicks.Add(withFaces.StepsPerSecond(), bare.StepsPerSecond());
+        clicksExpert.Add(withFaces.StepsPerSecond(), expertRun.StepsPerSecond());
+
+        // N components against N loops in plain Qt, all running at once, each on its timer.
+        for (size_t i = 0; i < kManyCounts.size(); ++i) {
+            const int count = kManyCounts[i];
+            const int settleMs = 100 + count / 20;
+            LoopRun oursMany, expertMany;
+            inTurn([&] { oursMany = ours->RunFor(count, kManyInterval, settleMs, kManyWindowMs); },
+                   [&] {
+                       expertMany = expert->RunFor(count, kManyInterval, settleMs, kManyWindowMs);
+                   });
+            many[i].Add(oursMany.CpuNsPerStep(), expertMany.CpuNsPerStep());
+            if (count == kManyCounts.back()) {
+                descriptorsHeld = std::max(descriptorsHeld, oursMany.timerDescriptors);
+                tenThousandRan = tenThousandRan && oursMany.steps > count;
+            }
         }
-        bareRun = RunBareTimer(1, kLimit);
-        step.Add(oursRun.CpuNsPerStep(), plainRun.CpuNsPerStep());
-        clicks.Add(oursRun.StepsPerSecond(), bareRun.StepsPerSecond());
 
-        for (size_t i = 0; i < std::size(kLatenessIntervals); ++i) {
-            const int interval = kLatenessIntervals[i];
-            LoopRun oursTimed = oursRun, bareTimed = bareRun;
-            if (interval != 1)
-                inTurn([&] { oursTimed = ours.RunToLimit(interval, LatenessSteps(interval)); },
-                       [&] { bareTimed = RunBareTimer(interval, LatenessSteps(interval)); });
-            lateness[i].medians.Add(Median(oursTimed.latenessMs), Median(bareTimed.latenessMs));
-            lateness[i].oursSamples.insert(lateness[i].oursSamples.end(),
-                                           oursTimed.latenessMs.begin(),
-                                           oursTimed.latenessMs.end());
-            lateness[i].referenceSamples.insert(lateness[i].referenceSamples.end(),
-                                                bareTimed.latenessMs.begin(),
-                                                bareTimed.latenessMs.end());
+        // How evenly a thousand loops asked for more clicks than the processor gives share it.
+        LoopRun oursFair, expertFair;
+        inTurn([&] { oursFair = ours->RunFor(kFairCount, 1, 200, kFairWindowMs); },
+               [&] { expertFair = expert->RunFor(kFairCount, 1, 200, kFairWindowMs); });
+        fairness.Add(Fairness(oursFair.clicks), Fairness(expertFair.clicks));
+
+        // The timer alone against a bare QTimer of the kind a program asks precise ticks from.
+        for (size_t i = 0; i < kTimerIntervals.size(); ++i) {
+            const int interval = kTimerIntervals[i];
+            LoopRun oursTimer, bareTimer;
+            inTurn([&] { oursTimer = RunComponentTimer(interval, TimerTicks(interval)); },
+                   [&] { bareTimer = RunBareTimer(interval, TimerTicks(interval)); });
+            TimerFigures& figures = timers[i];
+            figures.cpu.Add(oursTimer.CpuNsPerStep(), bareTimer.CpuNsPerStep());
+            figures.lateness.Add(Median(oursTimer.latenessMs), Median(bareTimer.latenessMs));
+            figures.oursSamples.insert(figures.oursSamples.end(), oursTimer.latenessMs.begin(),
+                                       oursTimer.latenessMs.end());
+            figures.referenceSamples.insert(figures.referenceSamples.end(),
+                                            bareTimer.latenessMs.begin(),
+                                            bareTimer.latenessMs.end());
         }
 
-        // A step with many components running, against one.
-        LoopRun manyRun, oneRun;
-        inTurn([&] { manyRun = ours.RunFor(kManyComponents, 10, 50, kManyWindowMs); },
-               [&] { oneRun = ours.RunFor(1, 10, 50, kManyWindowMs); });
-        many.Add(manyRun.CpuNsPerStep(), oneRun.CpuNsPerStep());
-        manyInside.Add(Median(manyRun.insideUs), Median(oneRun.insideUs));
-        manyRate.Add(manyRun.steps * 1000.0 / kManyWindowMs, oneRun.steps * 1000.0 / kManyWindowMs);
-
-        // The CPU of a slow loop against a bare timer with a label, while the idle children's
-        // CPU is measured over the same time.
-        const long long demoCpu = idleDemo.CpuNs();
-        const long long windowCpu = idleWindow.CpuNs();
-        const long long idleStart = NowNs();
-        LoopRun slow, bareLabel, plainSlow;
-        inTurn([&] { slow = ours.RunFor(1, 500, 50, 1100); },
-               [&] { bareLabel = timerWithLabel.RunFor(500, 50, 1100); });
-        plainSlow = plain.RunFor(500, 50, 1100);
+        // The process's CPU over a slow loop against a bare timer that updates a label.
+        LoopRun slow, bareLabel, expertSlow;
+        inTurn([&] { slow = ours->RunFor(1, 500, 100, 2100); },
+               [&] { bareLabel = timerWithLabel.RunFor(500, 100, 2100); });
+        expertSlow = expert->RunFor(1, 500, 100, 2100);
         cpu500.Add(slow.cpuNs, bareLabel.cpuNs);
-        cpu500Plain.Add(slow.cpuNs, plainSlow.cpuNs);
-        const double idleSeconds = double(NowNs() - idleStart) / 1e9;
-        idleCpu.Add(double(idleDemo.CpuNs() - demoCpu) / idleSeconds,
-                    double(idleWindow.CpuNs() - windowCpu) / idleSeconds);
+        cpu500Expert.Add(slow.cpuNs, expertSlow.cpuNs);
 
         std::printf("round %d done after %.1f s\n", round + 1, double(NowNs() - benchStart) / 1e9);
         std::fflush(stdout);
     }
 
-    Header("painted step (CPU per step, Interval 1)", "ours", "plain Qt");
-    RatioRow("step / the same step in plain Qt", step, "us", 1e-3, 1.0);
-    PrintPaints("ours", oursPaints, paintedSteps);
-    PrintPaints("plain Qt", plainPaints, plainPaintedSteps);
-    std::printf("  both sides paint the button on press and on release and their counter "
-                "label once; the CPU includes those paints;\n  each run has a fresh component, "
-                "whose counter has measured none of its texts before; each side\n  runs twice a "
-                "round, in the order A B B A\n");
+    Header("painted step (CPU per step, Interval 1)", "ours", "expert");
+    RatioRow("step / the expert's plain-Qt step", step, "us", 1e-3, 0.7);
+    RatioRow("  the same without kept button faces", stepWithoutFaces, "us", 1e-3, 1.0);
+    std::printf("  the expert's step: a single-shot Qt::PreciseTimer re-armed as the handler "
+                "returns, a synchronous\n  press and release of a QPushButton, the count on a "
+                "QLabel that paints its own background, yellow\n  at once, then white; each side "
+                "runs twice a round, the component made afresh for each run\n");
 
-    Header("timer lateness (handler return to next step)", "ours", "bare timer");
-    for (size_t i = 0; i < std::size(kLatenessIntervals); ++i) {
-        const std::string name = "median at Interval " + std::to_string(kLatenessIntervals[i]) +
-                                 " (" + std::to_string(lateness[i].oursSamples.size()) + " steps)";
-        RatioRow(name.c_str(), lateness[i].medians, "ms", 1.0, 0.5);
-        const double p99 = Quantile(lateness[i].oursSamples, 0.99);
-        std::printf("%-46s %9.3f ms %9.3f ms   %-24s <= 1 ms: %s\n", "  p99 over all rounds", p99,
-                    Quantile(lateness[i].referenceSamples, 0.99), "", Verdict(p99 <= 1.0));
-        std::printf("%-46s %9.3f ms %9.3f ms\n", "  earliest (below 0: a step came too soon)",
-                    Quantile(lateness[i].oursSamples, 0.0),
-                    Quantile(lateness[i].referenceSamples, 0.0));
+    Header("clicks per second, Interval 1, LoopLimit 1000", "ours", "reference");
+    RatioRow("clicks / ticks of a bare re-armed timer", clicks, "/s", 1.0, 0.95, true);
+    ScaleRow("clicks / steps of the expert's loop", clicksExpert, "/s", 1.0);
+
+    Header("N components, Interval 10 (CPU per step)", "ours", "plain Qt");
+    for (size_t i = 0; i < kManyCounts.size(); ++i)
+        RatioRow("N = " + std::to_string(kManyCounts[i]) + " / as many plain-Qt loops", many[i],
+                 "us", 1e-3, 1.0);
+    std::printf("%-48s %9d fd %12s   %-24s <= 20: %s\n",
+                "  10000 running, descriptors held by the timers", descriptorsHeld, "", "",
+                Verdict(tenThousandRan && descriptorsHeld <= 20));
+    std::printf("  each loop on a timer of its own, ten to a row and a hundred to a panel, the "
+                "first hundred on top;\n  the plain-Qt loop is the expert's step; 10000 ran: %s\n",
+                tenThousandRan ? "yes" : "NO");
+
+    Header("fairness, 1000 running at Interval 1", "ours", "plain Qt");
+    const Spread fair = SpreadOf(fairness.ours);
+    std::printf("%-48s %12.2f %12.2f   %5.2f / %5.2f / %5.2f       >= 0.90: %s\n",
+                "fewest clicks / median clicks", fair.median, Median(fairness.reference), fair.min,
+                fair.median, fair.max, Verdict(fair.median >= 0.9));
+
+    Header("timer alone, against a bare Qt::PreciseTimer", "ours", "bare timer");
+    for (size_t i = 0; i < kTimerIntervals.size(); ++i) {
+        const TimerFigures& figures = timers[i];
+        const std::string interval = "Interval " + std::to_string(kTimerIntervals[i]);
+        RatioRow(interval + ": CPU per tick", figures.cpu, "us", 1e-3, 1.1);
+        RatioRow("  lateness, median (" + std::to_string(figures.oursSamples.size()) + " ticks)",
+                 figures.lateness, "ms", 1.0, 0.2);
+        const double p99 = Quantile(figures.oursSamples, 0.99);
+        std::printf("%-48s %9.3f ms %9.3f ms   %-24s <= 1 ms: %s\n", "  lateness, p99", p99,
+                    Quantile(figures.referenceSamples, 0.99), "", Verdict(p99 <= 1.0));
     }
 
-    Header("clicks per second, Interval 1, LoopLimit 1000", "ours", "bare timer");
-    RatioRow("clicks / ticks of a bare timer", clicks, "/s", 1.0, 850.0 / Median(clicks.reference),
-             true);
-    std::printf("  goal: at least 850 clicks per second: %s (median %.0f)\n",
-                Verdict(Median(clicks.ours) >= 850), Median(clicks.ours));
+    Header("process CPU over 2.1 s, Interval 500", "ours", "reference");
+    RatioRow("loop / a bare timer with a label", cpu500, "ms", 1e-6, 1.0);
+    ScaleRow("loop / the expert's loop", cpu500Expert, "ms", 1e-6);
+    std::printf("  a step presses and releases the button through the toolkit's event delivery, "
+                "counts, fits the\n  counter to its new text and paints button and counter; "
+                "the bare timer only sets a label's text\n");
 
     Header("demo start to first painted frame", "demo", "minimal");
     RatioRow("start-up / a minimal Qt window with a label", startup, "ms", 1.0, 1.2);
     const Spread extra = SpreadOf(memory.Differences());
-    std::printf("%-46s %9.1f Mi %9.1f Mi   %+5.1f / %+5.1f / %+5.1f MiB  <= +4 MiB: %s\n",
+    std::printf("%-48s %9.1f Mi %9.1f Mi   %+5.1f / %+5.1f / %+5.1f MiB  <= +4 MiB: %s\n",
                 "peak RSS, demo over the minimal window", Median(memory.ours),
                 Median(memory.reference), extra.min, extra.median, extra.max,
                 Verdict(extra.median <= 4.0));
-
-    Header("step cost, Interval 10 (CPU per step)", "100 run", "1 runs");
-    RatioRow("100 running components / 1", many, "us", 1e-3, 1.2);
-    RatioRow("  time inside a step, median", manyInside, "us", 1.0, 1.2);
-    std::printf("  steps per second: %.0f with 100 running (of %d asked), %.0f with one (of 100)\n",
-                Median(manyRate.ours), kManyComponents * 100, Median(manyRate.reference));
-    std::printf("  one component sleeps between its steps and starts each on cold caches; a\n"
-                "  hundred keep them warm, and their steps' synchronous repaints also paint what\n"
-                "  the other components left to paint\n");
-
-    Header("CPU over 1.1 s of looping at Interval 500", "ours", "reference");
-    RatioRow("loop / a bare timer with a label", cpu500, "ms", 1e-6, 1.2);
-    RatioRow("loop / the plain-Qt step (for scale)", cpu500Plain, "ms", 1e-6, 1.2);
-    std::printf("  each step of the loop presses and releases its button synchronously, and the\n"
-                "  button repaints on both; the bare timer only sets a label's text, so the\n"
-                "  plain-Qt step, which does what the loop does, is the fair scale\n");
-    std::printf("%-46s %9.3f ms %9.3f ms   %-24s ~0: %s\n", "idle demo, CPU per second (minimal)",
-                Median(idleCpu.ours) * 1e-6, Median(idleCpu.reference) * 1e-6,
-                idleStarted ? "" : "(children did not start)",
-                Verdict(idleStarted && Median(idleCpu.ours) * 1e-6 < 1.0));
 
     std::printf("\nload average at the end %s; whole run %.1f s\n", LoadAverage().c_str(),
                 double(NowNs() - benchStart) / 1e9);

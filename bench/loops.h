@@ -4,21 +4,20 @@
 #pragma once
 
 // The loops that the benchmark runs inside its own process, each on windows that are shown,
-// exposed and painted: the component, the same step written in plain Qt, a bare re-armed
-// Qt::PreciseTimer and a bare timer that updates a label. Every step is started by a real timer
-// tick of the event loop.
+// exposed and painted, and each step started by a real timer tick of the event loop: the
+// component, the same step written as a Qt expert writes it, the component's timer and a bare
+// QTimer, and a bare timer that updates a label.
 
 #include "component/cyclomat_p.h"
 #include "platform/form_p.h"
+#include "platform/panel_p.h"
 
 #include <QLabel>
-#include <QObject>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-#include <map>
+#include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace Bench {
@@ -30,84 +29,48 @@ struct LoopRun {
     double seconds = 0;
     // The process's CPU over the run, the paints that the steps left behind included.
     double cpuNs = 0;
-    // For each step after the first: from the return of the previous step's handler to this
-    // step's start, less the interval.
+    // For each tick of a timer, how long after its deadline it came.
     std::vector<double> latenessMs;
-    // For each step of the component: from its start to its end, in microseconds.
-    std::vector<double> insideUs;
+    // The clicks of each loop of a run of many.
+    std::vector<int> clicks;
+    // The timerfd descriptors that the process held while the loops ran.
+    int timerDescriptors = 0;
 
     double CpuNsPerStep() const { return steps ? cpuNs / steps : 0; }
     double StepsPerSecond() const { return seconds > 0 ? steps / seconds : 0; }
 };
 
-// Counts the paint events of chosen widgets.
-class PaintCounter : public QObject {
+// Where a run of many loops puts its windows on the screen.
+constexpr int kGridWidth = 310;
+constexpr int kGridHeight = 220;
+
+// Loops of one kind on a shown window, ten to a row and a hundred to a panel, as a generated form
+// of many buttons would hold them; the panel of the first hundred lies on top.
+class Loops {
 public:
-    void Watch(QWidget* widget, const std::string& name);
-    void Forget();
-    void Reset();
-    // Name and paints of each watched widget, in the order they were watched.
-    std::vector<std::pair<std::string, int>> Counts() const;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    std::vector<std::pair<QObject*, std::string>> watched_;
-    std::map<QObject*, int> paints_;
+    virtual ~Loops() = default;
+    virtual bool Exposed() const = 0;
+    // The first `running` loops loop at `interval`; measures `windowMs` of steady looping after
+    // `settleMs`.
+    virtual LoopRun RunFor(int running, int interval, int settleMs, int windowMs) = 0;
+    // A loop made afresh for the run loops at `interval` until it has made `limit` steps: its
+    // label has shown none of its texts before.
+    virtual LoopRun RunToLimit(int interval, int limit) = 0;
 };
 
-// Forms of the component: one with a single component, one with a grid of many.
-class ComponentSide {
-public:
-    explicit ComponentSide(int gridCount);
-    ~ComponentSide();
+// `count` components on a form, and one made afresh for each run to a limit on a form of its own.
+std::unique_ptr<Loops> MakeComponents(int count, QPoint at);
+// As many loops written as a Qt expert writes the component's step.
+std::unique_ptr<Loops> MakeExpertLoops(int count, QPoint at);
 
-    bool Exposed() const { return exposed_; }
-    PaintCounter& Paints() { return paints_; }
-
-    // A fresh single component loops at `interval` until it reaches `limit` clicks: its counter
-    // has measured none of its texts before.
-    LoopRun RunToLimit(int interval, int limit);
-    // The first `running` components of the grid (or the single one, when `running` is 1)
-    // loop at `interval`; measures `windowMs` of steady looping after `settleMs`.
-    LoopRun RunFor(int running, int interval, int settleMs, int windowMs);
-
-private:
-    void RenewComponent();
-
-    std::unique_ptr<Cyclomat::TForm> single_;
-    std::unique_ptr<Cyclomat::TForm> grid_;
-    Cyclomat::TCyclomat* component_ = nullptr;
-    std::vector<Cyclomat::TCyclomat*> gridComponents_;
-    PaintCounter paints_;
-    bool exposed_ = false;
-};
-
-// The component's step written in plain Qt: a QTimer tick presses and releases a QPushButton
-// synchronously; its click stops the timer, shows the count on a QLabel turned yellow, runs the
-// handler, turns the label white and re-arms the timer.
-class PlainQtSide {
-public:
-    PlainQtSide();
-
-    bool Exposed() const { return exposed_; }
-    PaintCounter& Paints() { return paints_; }
-
-    LoopRun RunToLimit(int interval, int limit);
-    LoopRun RunFor(int interval, int settleMs, int windowMs);
-
-private:
-    class Step;
-    QWidget window_;
-    QPushButton* button_ = nullptr;
-    QLabel* label_ = nullptr;
-    PaintCounter paints_;
-    bool exposed_ = false;
-};
-
-// A bare Qt::PreciseTimer, re-armed as its tick's handler returns.
+// A timer ticking `ticks` times at `interval`, armed again as each tick's handler returns, as
+// the component arms its own, the handler doing nothing else: the component's timer, and a bare
+// single-shot QTimer of the kind that a Qt program asks precise ticks from. A tick's lateness is
+// counted from one interval after the timer was armed.
+LoopRun RunComponentTimer(int interval, int ticks);
 LoopRun RunBareTimer(int interval, int ticks);
+// The same bare timer, for its ticks per second: the most that a loop at `interval` can make.
+LoopRun RunRearmedBareTimer(int interval, int ticks);
 
 // A bare timer that shows its count on a label of a shown window.
 class TimerWithLabel {
@@ -121,5 +84,8 @@ private:
     QLabel* label_ = nullptr;
     bool exposed_ = false;
 };
+
+// The timerfd descriptors that the process holds open.
+int OpenTimerDescriptors();
 
 } // namespace Bench

@@ -63,12 +63,12 @@ set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_CONTROL_EXTRA
 set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_DESCRIPTION "${summary} - library
 ${about}
 This package holds the shared library.")
-# lintian looks for calls of libc's checked functions (__memcpy_chk...) to tell that a binary
-# was built with _FORTIFY_SOURCE. The library is, but the compiler proves every call it could
-# check safe, so none is linked. The path leaves the architecture out: a Multi-Arch: same
-# package holds the same /usr/share on every one.
+# lintian looks for calls of libc's checked functions (__read_chk...) to tell that a binary was
+# built with _FORTIFY_SOURCE. The library is, but the compiler knows the size of no buffer that
+# it passes to read() or memcpy(), so it links none of them. The path leaves the architecture
+# out: a Multi-Arch: same package holds the same /usr/share on every one.
 file(CONFIGURE OUTPUT ${control_dir}/lintian/${runtime_package} CONTENT [=[
-# Built with _FORTIFY_SOURCE=2; no call in it needs a checked function, so lintian sees none.
+# Built with _FORTIFY_SOURCE=2; no call in it has a buffer of a size the compiler knows.
 @runtime_package@: hardening-no-fortify-functions [usr/lib/*/libcyclomat.so.*]
 ]=] @ONLY)
 install(FILES ${control_dir}/lintian/${runtime_package}

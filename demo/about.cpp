@@ -25,3 +25,9 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     // The box has nothing to cancel: Escape closes it as OK does.
     FindRequired<TBitBtn>(*this, QStringLiteral("OKButton")).SetCancel(true);
 }
+
+TAboutBox::~TAboutBox()
+{
+    if (AboutBox == this)
+        AboutBox = nullptr;
+}

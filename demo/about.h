@@ -12,7 +12,9 @@ class TAboutBox : public TForm {
     Q_OBJECT
 public:
     explicit TAboutBox(TComponent* owner);
+    ~TAboutBox() override;
 };
 
-// The about box, once the program has created it.
+// The about box, once the program has created it: the first time it is asked for. It is the
+// same box every time it is shown after that.
 extern TAboutBox* AboutBox;

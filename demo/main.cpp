@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "about.h"
 #include "mainform.h"
 #include "platform/application_p.h"
 #include "platform/exception_p.h"
@@ -208,25 +207,25 @@ int main(int argc, char* argv[])
     IdentifyToDesktop();
     Application().SetTitle(QStringLiteral("Cyclomat Demo"));
 
-    // The first form created is the main form; the about box waits hidden until asked for.
+    // The first form created is the main form; the about box is made when first asked for.
     std::unique_ptr<TForm1> mainForm;
-    std::unique_ptr<TAboutBox> aboutBox;
     try {
         mainForm = std::make_unique<TForm1>(nullptr);
         Form1 = mainForm.get();
         Application().SetMainForm(Form1);
-        aboutBox = std::make_unique<TAboutBox>(nullptr);
-        AboutBox = aboutBox.get();
     } catch (const Exception& error) {
         std::fprintf(stderr, "cyclomat-demo: %s\n", qPrintable(error.Message()));
         return EXIT_FAILURE;
     }
+    // The window system is given the icon at every size it comes in. Set before the main window
+    // exists, the toolkit would hand it over twice as the window is made; set as the window is
+    // shown, once, and before the first frame takes the memory it needs.
+    WhenFirstShown(*Form1->Widget(), GiveWindowsTheIcon);
     // Asked to end, by the session or from a terminal, the program ends as its Exit button ends
     // it.
     EndOnRequest([] { Form1->Close(); });
 
     Application().Run();
-    AboutBox = nullptr;
     Form1 = nullptr;
     return EXIT_SUCCESS;
 }

@@ -173,6 +173,10 @@ void TForm1::ButtonExitClick(TObject*)
 
 void TForm1::BitBtnAboutClick(TObject*)
 {
+    // Made when it is first shown, which spares the program's start its form and picture; the
+    // main form owns it from then on.
+    if (!AboutBox)
+        AboutBox = new TAboutBox(this);
     AboutBox->ShowModal();
 }
 

@@ -4,6 +4,7 @@
 #include "program.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -50,7 +52,9 @@ public:
         QImage image = Picture(*source);
         if (*source != side)
             image = image.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        QPixmap picture = QPixmap::fromImage(std::move(image));
+        // Kept in the picture's own format, the one the window system takes: it is copied once
+        // there, not converted to the toolkit's format here and back again there.
+        QPixmap picture = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
@@ -77,6 +81,30 @@ private:
     }
 };
 
+// Makes its call when its window is first shown, and goes.
+class FirstShow : public QObject {
+public:
+    FirstShow(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            then_();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 // A signal's handler may call next to nothing: it writes a byte to a socket that the message loop
 // watches, and the loop does the rest.
 int endRequestSockets[2] = {-1, -1};
@@ -98,7 +126,16 @@ void IdentifyProgram()
 void IdentifyToDesktop()
 {
     QGuiApplication::setDesktopFileName(kDesktopId);
+}
+
+void GiveWindowsTheIcon()
+{
     QApplication::setWindowIcon(ProgramIcon());
+}
+
+void WhenFirstShown(QWidget& window, std::function<void()> then)
+{
+    new FirstShow(window, std::move(then));
 }
 
 QIcon ProgramIcon()

@@ -6,15 +6,23 @@
 #include <QIcon>
 #include <functional>
 
+class QWidget;
+
 // The program as the desktop knows it: its name and version, the id that its desktop entry, its
 // icon and its AppStream metadata share, its icon, the about box's picture, and how the session
 // asks it to end.
 
 // Gives the program its name and version; needs no application object yet.
 void IdentifyProgram();
-// Tells the desktop which entry started the program, and gives its windows the icon. Needs the
-// application object.
+// Tells the desktop which entry started the program. Needs the application object, and comes
+// before the program's first window.
 void IdentifyToDesktop();
+// Gives the program's windows, those shown and those to come, the icon. Needs the application
+// object.
+void GiveWindowsTheIcon();
+// Calls `then` as `window` is first shown: its window in the window system exists by then, and
+// nothing of it has been painted.
+void WhenFirstShown(QWidget& window, std::function<void()> then);
 // The icon at every size it comes in.
 QIcon ProgramIcon();
 // Calls `end` from the message loop when the program is asked to end: by SIGTERM, as a session

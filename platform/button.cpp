@@ -18,11 +18,29 @@ namespace Cyclomat {
 
 bool WholeFacePushButton::event(QEvent* event)
 {
+    // On another screen the button may be drawn at another pixel ratio, or by other fonts.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        faces_.Forget();
     const bool handled = QPushButton::event(event);
     // Styles that round the face clear the attribute when they polish the button.
     if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
         setAttribute(Qt::WA_OpaquePaintEvent);
     return handled;
+}
+
+void WholeFacePushButton::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::FontChange:
+    case QEvent::EnabledChange:
+        faces_.Forget();
+        break;
+    default:
+        break;
+    }
+    QPushButton::changeEvent(event);
 }
 
 void WholeFacePushButton::paintEvent(QPaintEvent* event)
@@ -67,8 +85,12 @@ TButton::TButton(TComponent* owner, const WidgetFactory& makeWidget)
 
 void TButton::Connect()
 {
-    QObject::connect(&PushButton(), &QPushButton::clicked, this,
-                     [this] { HandleMessage([this] { Click(); }); });
+    QObject::connect(&PushButton(), &QPushButton::clicked, this, [this] {
+        // A simulated click has been pressed and released: the click's handler sees, and
+        // grabs, a button that paints as usual.
+        ReleaseRepaints();
+        HandleMessage([this] { Click(); });
+    });
 }
 
 bool TButton::Default() const
@@ -99,8 +121,32 @@ void TButton::SendClick()
             DeliverMouseUp(release);
         return;
     }
-    if (Survives(*widget, [&] { QCoreApplication::sendEvent(widget, &press); }))
-        QCoreApplication::sendEvent(widget, &release);
+    HoldRepaints();
+    if (Survives(*widget, [&] { QCoreApplication::sendEvent(widget, &press); }) &&
+        Survives(*widget, [&] { QCoreApplication::sendEvent(widget, &release); }))
+        ReleaseRepaints();
+}
+
+// The toolkit's button repaints, and hands the window to the screen, at once on every press and
+// every release. A simulated click would pay that twice per click, and a loop at a short
+// interval at every step; held back, the press and the release are painted once, in the next
+// frame, as update() paints.
+void TButton::HoldRepaints()
+{
+    QWidget* widget = Widget();
+    if (repaintsHeld_ || !widget->updatesEnabled())
+        return;
+    widget->setUpdatesEnabled(false);
+    repaintsHeld_ = true;
+}
+
+void TButton::ReleaseRepaints()
+{
+    if (!repaintsHeld_)
+        return;
+    repaintsHeld_ = false;
+    // Marks the button for the next frame.
+    Widget()->setUpdatesEnabled(true);
 }
 
 QPushButton& TButton::PushButton() const

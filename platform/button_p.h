@@ -53,7 +53,7 @@ public:
     // A press and a release of the left button at the button's point (0, 0), sent at once
     // through the toolkit's normal click processing: the click has been reported, and the
     // button's own mouse events raised, when this returns. A handler that frees the button
-    // ends it there.
+    // ends it there. The button paints the press and the release with the next frame.
     void SendClick();
 
 protected:
@@ -67,8 +67,12 @@ protected:
 
 private:
     void Connect();
+    void HoldRepaints();
+    void ReleaseRepaints();
 
     bool cancel_ = false;
+    // The press and release of a simulated click are being sent, their repaints held back.
+    bool repaintsHeld_ = false;
     TModalResult modalResult_ = mrNone;
 };
 

@@ -10,6 +10,8 @@
 namespace Cyclomat {
 
 namespace {
+bool keeping = true;
+
 // Whether the style draws a face from its option alone. Desktop styles animate a button's
 // hover and focus from what they keep of the widget; a kept face would stop the animation.
 bool DrawsFromTheOptionAlone(const QStyle& style)
@@ -22,13 +24,18 @@ bool DrawsFromTheOptionAlone(const QStyle& style)
 void ButtonFaces::Paint(QWidget& button, const QStyleOptionButton& option, QColor behind,
                         bool whole, const Draw& draw)
 {
+    if (!keeping) {
+        QStylePainter painter(&button);
+        draw(painter);
+        return;
+    }
     Key key;
-    key.style = button.style();
+    key.style = button.style()->name();
     key.state = option.state;
     key.direction = option.direction;
     key.size = option.rect.size();
     key.pixelRatio = button.devicePixelRatioF();
-    key.palette = option.palette.cacheKey();
+    key.palette = option.palette;
     key.colorGroup = option.palette.currentColorGroup();
     key.font = button.font();
     key.text = option.text;
@@ -56,7 +63,7 @@ void ButtonFaces::Paint(QWidget& button, const QStyleOptionButton& option, QColo
         return;
     }
     draw(painter);
-    if (!DrawsFromTheOptionAlone(*face.key.style))
+    if (!DrawsFromTheOptionAlone(*button.style()))
         return;
     // Kept as the surface shows it, pixel for pixel, when it was drawn there whole and unscaled;
     // a face drawn into a picture of its own would place its caption's glyphs differently.
@@ -73,6 +80,16 @@ void ButtonFaces::Paint(QWidget& button, const QStyleOptionButton& option, QColo
         return;
     face.image = image.copy(onSurface);
     face.image.setDevicePixelRatio(ratio);
+}
+
+void ButtonFaces::Forget()
+{
+    faces_ = {};
+}
+
+void ButtonFaces::SetKeeping(bool keep)
+{
+    keeping = keep;
 }
 
 } // namespace Cyclomat

@@ -3,9 +3,13 @@
 
 #pragma once
 
+#include "cyclomat_export.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
+#include <QString>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <array>
@@ -15,12 +19,12 @@ class QStylePainter;
 
 namespace Cyclomat {
 
-// The faces that the style has drawn for one push button, each kept with everything it was drawn
-// from: a button pressed and released again and again, as a looping component's is, shows its
+// The faces that the style has drawn for one push button, each kept with the look it was drawn
+// with: a button pressed and released again and again, as a looping component's is, shows its
 // faces again without the style drawing bevel and caption anew. A face is kept as the window's
 // surface shows it, the second time it is drawn whole, so that a button drawn once in a state
 // keeps nothing; only the last two are kept, a button's face up and its face down.
-class ButtonFaces {
+class CYCLOMAT_EXPORT ButtonFaces {
 public:
     using Draw = std::function<void(QStylePainter&)>;
 
@@ -28,16 +32,23 @@ public:
     // face kept or with `draw`. `whole` tells whether the paint covers all of the button.
     void Paint(QWidget& button, const QStyleOptionButton& option, QColor behind, bool whole,
                const Draw& draw);
+    // Drops the faces kept: the button's look has changed.
+    void Forget();
+
+    // Whether buttons keep their faces at all; they do unless told otherwise, as the benchmark
+    // tells them to weigh what keeping them saves.
+    static void SetKeeping(bool keeping);
 
 private:
-    // All that the style's drawing of a face depends on.
+    // All that the style's drawing of a face depends on: the look, by value, never the address
+    // of an object that a new one may take after it.
     struct Key {
-        const QStyle* style = nullptr;
+        QString style;
         QStyle::State state;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         QSize size;
         qreal pixelRatio = 1;
-        qint64 palette = 0;
+        QPalette palette;
         QPalette::ColorGroup colorGroup = QPalette::Active;
         QFont font;
         QString text;

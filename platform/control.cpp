@@ -61,7 +61,8 @@ TControl::~TControl()
     DestroyComponents();
     // The widget goes with the control, straight from its parent, as a Qt widget's children go:
     // it is not made a window of its own first, which would ask the application for its palette
-    // and font, and there may be no application left.
+    // and font, and there may be no application left; and it leaves its window's focus chain
+    // as it is deleted, in one step, where taken out first it would walk the whole chain.
     if (parent_)
         parent_->controls_.removeOne(this);
     parent_ = nullptr;
@@ -91,7 +92,7 @@ void TControl::SetParent(TWinControl* parent)
     ApplyColors();
     widget_->setVisible(visible_);
     RequestAlign();
-    parent_->UpdateTabChain();
+    parent_->AppendToTabChain(*this);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height)
@@ -484,6 +485,27 @@ void TWinControl::SetTabOrder(int tabOrder)
     tabOrder_ = tabOrder;
     if (Parent())
         Parent()->UpdateTabChain();
+}
+
+void TWinControl::AppendToTabChain(TControl& control)
+{
+    auto* windowed = qobject_cast<TWinControl*>(&control);
+    if (!windowed)
+        return;
+    if (windowed->tabOrder_ >= 0) {
+        UpdateTabChain();
+        return;
+    }
+    // A control that asks for no place comes last, after the chain as it stands: only its link
+    // to the control before it is new, so that a form of thousands of controls is built in
+    // linear time.
+    for (qsizetype i = controls_.size() - 2; i >= 0; --i) {
+        if (auto* previous = qobject_cast<TWinControl*>(controls_[i])) {
+            if (previous->Widget() && windowed->Widget())
+                QWidget::setTabOrder(previous->Widget(), windowed->Widget());
+            return;
+        }
+    }
 }
 
 void TWinControl::UpdateTabChain()

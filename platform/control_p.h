@@ -308,6 +308,8 @@ private:
                             const std::function<void(QInputMethodEvent*)>& passOn);
     // The typed text that KeyPress lets through.
     QString FilterTyped(const QString& text);
+    // Links a control just added to the controls into the chain of the Tab key.
+    void AppendToTabChain(TControl& control);
     void UpdateTabChain();
 
     QList<TControl*> controls_;

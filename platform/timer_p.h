@@ -10,9 +10,12 @@
 
 namespace Cyclomat {
 
+class ClockAlarm;
+
 // A message timer: while enabled with a nonzero interval, it raises OnTimer every Interval
-// milliseconds on the GUI thread. An interval of 0 never ticks; a new interval while enabled
-// restarts the count, so the next tick comes one full new interval later.
+// milliseconds on its thread. An interval of 0 never ticks; a new interval while enabled
+// restarts the count, so the next tick comes one full new interval later. All timers of a
+// thread share that thread's clock.
 class CYCLOMAT_EXPORT TTimer : public TComponent {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
@@ -39,11 +42,11 @@ public:
     TNotifyEvent OnTimer;
 
 private:
-    class Clock;
-
     void UpdateTimer();
+    void Ring();
 
-    std::unique_ptr<Clock> clock_;
+    // The timer's place on its thread's clock, set while ticks are coming.
+    std::unique_ptr<ClockAlarm> alarm_;
     bool enabled_ = true;
     quint16 interval_ = 1000;
 };

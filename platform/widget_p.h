@@ -152,6 +152,7 @@ protected:
         return rect().contains(at) || at == QPoint(0, 0);
     }
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // QPushButton's own painting, over the parent's colour.
     void paintEvent(QPaintEvent* event) override;
     // What shows around the face: the parent's background.

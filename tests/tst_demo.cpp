@@ -29,6 +29,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <memory>
 
@@ -103,7 +104,9 @@ private slots:
     void explainShowsReadmeWithLinesAndHideTextPaintsThemOver();
     void initialStateStopsBothLoopsAndRestoresBothExamples();
     void aboutBoxOpensAgainAndAgain();
+    void aboutBoxIsMadeWhenFirstShown();
     void windowsShowTheProgramIcon();
+    void callComesWhenTheWindowIsFirstShown();
     void controlsHaveAccessibleNames_data();
     void controlsHaveAccessibleNames();
     void tabVisitsEveryControlThatTakesTheFocus();
@@ -300,9 +303,36 @@ void TestDemo::aboutBoxOpensAgainAndAgain()
     QVERIFY(!AboutBox->Visible());
 }
 
+// A program that has not asked for its about box yet has none; the first About makes it, and
+// every one after shows that same box. The main form frees it.
+void TestDemo::aboutBoxIsMadeWhenFirstShown()
+{
+    AboutBox = nullptr;
+    const auto restore = qScopeGuard([this] { AboutBox = aboutBox.get(); });
+    QList<TForm*> shown;
+    for (int i = 0; i < 2; ++i) {
+        modals.DriveForm([&](TForm& box) {
+            shown << &box;
+            QCOMPARE(box.Caption(), QStringLiteral("About TCyclomat"));
+            FindRequired<TBitBtn>(box, "OKButton").PerformClick();
+        });
+        FindRequired<TBitBtn>(*form, "BitBtnAbout").PerformClick();
+    }
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0] != aboutBox.get());
+    QCOMPARE(shown[1], shown[0]);
+    QCOMPARE(AboutBox, shown[0]);
+    QVERIFY(!AboutBox->Visible());
+    story.reset();
+    files.reset();
+    form.reset();
+    QVERIFY(!AboutBox);
+}
+
 void TestDemo::windowsShowTheProgramIcon()
 {
     IdentifyToDesktop();
+    GiveWindowsTheIcon();
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.cyclomat.demo"));
     const QIcon icon = form->Widget()->windowIcon();
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
@@ -312,6 +342,44 @@ void TestDemo::windowsShowTheProgramIcon()
     const QImage picture = FindRequired<TImage>(*aboutBox, "ProgramIcon").Picture()->Image();
     QCOMPARE(icon.pixmap(QSize(24, 24), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
              picture.convertToFormat(QImage::Format_ARGB32));
+}
+
+// The icon is given as the main window is first shown: the call comes then, once, when the
+// window's own window exists and nothing of it has been painted yet.
+void TestDemo::callComesWhenTheWindowIsFirstShown()
+{
+    QWidget window;
+    window.resize(100, 60);
+    bool painted = false;
+    struct PaintSpy : QObject {
+        bool& painted;
+        explicit PaintSpy(bool& p) : painted(p) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+    } spy(painted);
+    window.installEventFilter(&spy);
+    int calls = 0;
+    bool paintedBefore = true;
+    bool hadItsWindow = false;
+    WhenFirstShown(window, [&] {
+        ++calls;
+        paintedBefore = painted;
+        hadItsWindow = window.windowHandle() && window.windowHandle()->handle();
+    });
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 0);
+    window.show();
+    QCOMPARE(calls, 1);
+    QVERIFY(!paintedBefore);
+    QVERIFY(hadItsWindow);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.hide();
+    window.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(calls, 1);
 }
 
 // --- Assistive technology and the keyboard ---------------------------------------------------

@@ -23,10 +23,13 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace Cyclomat;
 
@@ -59,6 +62,8 @@ private slots:
     void opaqueControlsShowWhatLiesAroundThem();
     void buttonShowsTheFaceItsStateDraws_data();
     void buttonShowsTheFaceItsStateDraws();
+    void keptFaceFollowsTheLook_data();
+    void keptFaceFollowsTheLook();
 
 private:
     ModalScript modals;
@@ -662,6 +667,98 @@ void TestPlatform::buttonShowsTheFaceItsStateDraws()
     QVERIFY2(changed != drawn, "the face kept from before the change was shown");
     QCOMPARE(face(), changed);
     QCOMPARE(face(), changed);
+}
+
+void TestPlatform::keptFaceFollowsTheLook_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("a new style object where the old one was") << "style";
+    QTest::newRow("a new palette") << "palette";
+    QTest::newRow("a new font") << "font";
+}
+
+// A button keeps its faces by the look they were drawn with: after a change of style, palette or
+// font it shows what a button drawn for the first time in the new look shows, never a face kept
+// from before, not even when the new style object lies where the old one lay.
+void TestPlatform::keptFaceFollowsTheLook()
+{
+    QFETCH(QString, change);
+
+    const QString styleBefore = QApplication::style()->name();
+    const auto restoreStyle =
+        qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleBefore)); });
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 200, 120);
+    auto* panel = new TPanel(&form);
+    panel->SetParent(&form);
+    panel->SetBounds(0, 0, 200, 120);
+    const auto addButton = [&](int top) {
+        auto* button = new TButton(&form);
+        button->SetParent(panel);
+        button->SetBounds(20, top, 90, 33);
+        button->SetCaption(QStringLiteral("Cyclomat"));
+        return button;
+    };
+    TButton* button = addButton(20);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+    const auto face = [&](TButton* shown) {
+        QWidget* widget = shown->Widget();
+        widget->repaint();
+        const QPoint at = widget->mapTo(form.Widget(), QPoint(0, 0));
+        return widget->screen()
+            ->grabWindow(form.Widget()->winId(), at.x(), at.y(), widget->width(), widget->height())
+            .toImage();
+    };
+    const QImage drawn = face(button);
+    QCOMPARE(face(button), drawn);
+    QCOMPARE(face(button), drawn);
+
+    QPalette palette = button->Widget()->palette();
+    palette.setColor(QPalette::Button, Qt::darkCyan);
+    palette.setColor(QPalette::ButtonText, Qt::yellow);
+    QFont font = button->Widget()->font();
+    font.setPixelSize(16);
+    font.setBold(true);
+    if (change == "style") {
+        // The old style is freed once a new one is set; then new styles are made, and kept,
+        // until one of them lands where the old one was.
+        const QStyle* const old = QApplication::style();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        std::vector<std::unique_ptr<QStyle>> elsewhere;
+        QStyle* landed = nullptr;
+        for (int i = 0; i < 10000 && !landed; ++i) {
+            std::unique_ptr<QStyle> style(QStyleFactory::create(QStringLiteral("Windows")));
+            if (style.get() == old)
+                landed = style.release();
+            else
+                elsewhere.push_back(std::move(style));
+        }
+        elsewhere.clear();
+        if (!landed)
+            QSKIP("the allocator never gives a freed style's place again (a sanitizer's "
+                  "quarantine keeps it)");
+        QApplication::setStyle(landed);
+    } else if (change == "palette") {
+        button->Widget()->setPalette(palette);
+    } else if (change == "font") {
+        button->Widget()->setFont(font);
+    }
+    TButton* fresh = addButton(70);
+    if (change == "palette")
+        fresh->Widget()->setPalette(palette);
+    else if (change == "font")
+        fresh->Widget()->setFont(font);
+    QCoreApplication::processEvents();
+
+    const QImage changed = face(button);
+    QVERIFY2(changed != drawn, "the face drawn before the change was shown");
+    // The same face, focus included.
+    const bool focused = button->Widget()->hasFocus();
+    fresh->Widget()->setFocus();
+    QCOMPARE(fresh->Widget()->hasFocus(), focused);
+    QCOMPARE(changed, face(fresh));
 }
 
 QTEST_MAIN(TestPlatform)

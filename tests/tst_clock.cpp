@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+// The clock that the timers of a thread share: deadlines that fall together wake the thread once
+// and ring in their order, a clock holds a descriptor only while a deadline is set, each thread
+// has its own, and ten thousand running components fit in a process that may open 1024 files.
+
+#include "component/cyclomat_p.h"
+#include "platform/clock_p.h"
+#include "platform/form_p.h"
+#include "platform/panel_p.h"
+#include "platform/timer_p.h"
+
+#include <QAbstractEventDispatcher>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace Cyclomat;
+
+namespace {
+
+constexpr rlim_t kDescriptorLimit = 1024;
+
+// The timerfd descriptors that the process holds open.
+int OpenTimerDescriptors()
+{
+    int count = 0;
+    for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
+        if (entry.symLinkTarget().endsWith(QLatin1String("[timerfd]")))
+            ++count;
+    return count;
+}
+
+// Counts the passes of this thread's message loop: every dispatcher says it is awake once in
+// each pass.
+class LoopPasses {
+public:
+    LoopPasses()
+    {
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                         &context_, [this] { ++passes_; });
+    }
+    int Count() const { return passes_; }
+
+private:
+    QObject context_;
+    int passes_ = 0;
+};
+
+} // namespace
+
+class TestClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void deadlinesOfOneSlackWindowWakeOnceInTheirOrder();
+    void descriptorIsHeldOnlyWhileADeadlineIsSet();
+    void timerStartedInAHandlersModalLoopTicksInIt();
+    void eachThreadHasAClockOfItsOwn();
+    void tenThousandComponentsRunUnderTheDescriptorLimit();
+};
+
+// Five deadlines closer together than the thread's timer slack, set out of order, ring in the
+// order of their deadlines within one pass of the loop, none before its time; one a tenth of a
+// second later rings in a pass of its own.
+void TestClock::deadlinesOfOneSlackWindowWakeOnceInTheirOrder()
+{
+    const long long slackNs = prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0);
+    if (slackNs < 10)
+        QSKIP("this thread has no timer slack to share wake-ups within");
+    const LoopPasses passes;
+    struct Rung {
+        int index;
+        long long at;
+        int pass;
+    };
+    std::vector<Rung> rung;
+    const long long base = MonotonicNs() + 20000000LL;
+    const std::vector<long long> offsets = {
+        slackNs * 4 / 5, 0, slackNs * 3 / 5, slackNs / 5, slackNs * 2 / 5, 100000000LL};
+    std::vector<std::unique_ptr<ClockAlarm>> alarms;
+    for (size_t i = 0; i < offsets.size(); ++i)
+        alarms.push_back(std::make_unique<ClockAlarm>([&, i] {
+            rung.push_back({int(i), MonotonicNs(), passes.Count()});
+        }));
+    for (size_t i = 0; i < offsets.size(); ++i)
+        alarms[i]->Set(base + offsets[i]);
+
+    QTRY_COMPARE(rung.size(), offsets.size());
+    const std::vector<int> order = {1, 3, 4, 2, 0, 5};
+    for (size_t i = 0; i < rung.size(); ++i) {
+        QCOMPARE(rung[i].index, order[i]);
+        QVERIFY2(rung[i].at >= base + offsets[size_t(rung[i].index)], "an alarm rang too soon");
+        QVERIFY(!alarms[size_t(rung[i].index)]->IsSet());
+    }
+    for (size_t i = 1; i < 5; ++i)
+        QCOMPARE(rung[i].pass, rung[0].pass);
+    QVERIFY(rung[5].pass != rung[0].pass);
+}
+
+// However many timers run, the thread's clock holds one descriptor, and none once they are all
+// off and the message that switched the last one off is over; a timer switched off and on again
+// within one message keeps it.
+void TestClock::descriptorIsHeldOnlyWhileADeadlineIsSet()
+{
+    QCOMPARE(OpenTimerDescriptors(), 0);
+    std::vector<std::unique_ptr<TTimer>> timers;
+    for (int i = 0; i < 100; ++i) {
+        timers.push_back(std::make_unique<TTimer>(nullptr));
+        timers.back()->SetInterval(quint16(1000 + i));
+    }
+    QCOMPARE(OpenTimerDescriptors(), 1);
+    for (auto& timer : timers)
+        timer->SetEnabled(false);
+    QCoreApplication::processEvents();
+    QCOMPARE(OpenTimerDescriptors(), 0);
+
+    // A timer that stops itself from its handler leaves nothing open behind it.
+    TTimer& ticking = *timers.front();
+    int ticks = 0;
+    int heldInHandler = -1;
+    ticking.OnTimer = [&](TObject*) {
+        ticking.SetEnabled(false);
+        if (++ticks < 3) {
+            ticking.SetEnabled(true);
+            heldInHandler = OpenTimerDescriptors();
+        }
+    };
+    ticking.SetInterval(1);
+    ticking.SetEnabled(true);
+    QTRY_COMPARE(ticks, 3);
+    QCOMPARE(heldInHandler, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(OpenTimerDescriptors(), 0);
+}
+
+// A tick's handler that runs a message loop, as a modal dialog does, and starts a timer from
+// inside it: that timer ticks in the loop, while the tick that runs it is not over.
+void TestClock::timerStartedInAHandlersModalLoopTicksInIt()
+{
+    TTimer outer(nullptr);
+    TTimer inner(nullptr);
+    inner.SetEnabled(false);
+    inner.SetInterval(1);
+    QEventLoop modal;
+    int innerTicks = 0;
+    inner.OnTimer = [&](TObject*) {
+        if (++innerTicks == 3) {
+            inner.SetEnabled(false);
+            modal.quit();
+        }
+    };
+    bool finished = false;
+    outer.OnTimer = [&](TObject*) {
+        outer.SetEnabled(false);
+        QTimer::singleShot(0, &modal, [&] { inner.SetEnabled(true); });
+        QTimer::singleShot(5000, &modal, &QEventLoop::quit);
+        modal.exec();
+        finished = true;
+    };
+    outer.SetInterval(1);
+    QTRY_VERIFY(finished);
+    QCOMPARE(innerTicks, 3);
+}
+
+// A timer made on another thread ticks there, from that thread's clock, while this thread's
+// timers tick here.
+void TestClock::eachThreadHasAClockOfItsOwn()
+{
+    QThread worker;
+    QObject onWorker;
+    onWorker.moveToThread(&worker);
+    worker.start();
+    const auto stopWorker = qScopeGuard([&] {
+        worker.quit();
+        worker.wait();
+    });
+    std::atomic<int> workerTicks = 0;
+    std::atomic<bool> tickedOnWorker = true;
+    std::unique_ptr<TTimer> workerTimer;
+    const auto onWorkerThread = [&](const std::function<void()>& call) {
+        QMetaObject::invokeMethod(&onWorker, call, Qt::BlockingQueuedConnection);
+    };
+    onWorkerThread([&] {
+        workerTimer = std::make_unique<TTimer>(nullptr);
+        workerTimer->OnTimer = [&](TObject*) {
+            tickedOnWorker = tickedOnWorker && QThread::currentThread() == &worker;
+            if (++workerTicks == 5)
+                workerTimer->SetEnabled(false);
+        };
+        workerTimer->SetInterval(1);
+    });
+
+    TTimer here(nullptr);
+    int ticksHere = 0;
+    here.OnTimer = [&](TObject*) {
+        if (++ticksHere == 5)
+            here.SetEnabled(false);
+    };
+    here.SetInterval(1);
+    QTRY_COMPARE(ticksHere, 5);
+    QTRY_COMPARE(workerTicks.load(), 5);
+    QVERIFY(tickedOnWorker);
+    onWorkerThread([&] { workerTimer.reset(); });
+}
+
+// Ten thousand components, each with its own timer, loop to their limit at Interval 1 on a shown
+// form, a hundred to each of its panels, with the clock driven for real: each counts every one
+// of its clicks, and the timers hold one descriptor among them. Run in a child process that may
+// open 1024 files, as a process under `ulimit -n 1024` may.
+void TestClock::tenThousandComponentsRunUnderTheDescriptorLimit()
+{
+    rlimit limit{};
+    QVERIFY(getrlimit(RLIMIT_NOFILE, &limit) == 0);
+    if (limit.rlim_cur > kDescriptorLimit) {
+        QProcess child;
+        child.setProgram(QCoreApplication::applicationFilePath());
+        child.setArguments({QString::fromLatin1(QTest::currentTestFunction())});
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.setChildProcessModifier([] {
+            rlimit lowered{};
+            getrlimit(RLIMIT_NOFILE, &lowered);
+            lowered.rlim_cur = kDescriptorLimit;
+            setrlimit(RLIMIT_NOFILE, &lowered);
+        });
+        child.start();
+        QVERIFY(child.waitForFinished(100000));
+        const QByteArray output = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+                 output.constData());
+        return;
+    }
+
+    constexpr int kComponents = 10000;
+    constexpr int kPerPanel = 100;
+    constexpr int kClicks = 3;
+    TForm form(nullptr);
+    form.SetBounds(0, 0, 960, 600);
+    std::vector<TPanel*> panels;
+    for (int i = 0; i < kComponents / kPerPanel; ++i) {
+        panels.push_back(new TPanel(&form));
+        panels.back()->SetParent(&form);
+        panels.back()->SetBounds(0, 0, 960, 600);
+    }
+    std::vector<int> clicks(kComponents, 0);
+    int stopped = 0;
+    int descriptorsWhileRunning = -1;
+    QEventLoop running;
+    std::vector<TCyclomat*> components;
+    for (int i = 0; i < kComponents; ++i) {
+        auto* component = new TCyclomat(&form);
+        component->SetParent(panels[size_t(i / kPerPanel)]);
+        component->SetBounds(8 + i % 10 * 94, 8 + i % kPerPanel / 10 * 55, 90, 51);
+        component->SetInterval(1);
+        component->SetLoopLimit(kClicks);
+        component->OnClick = [&, i](TObject*) {
+            if (++clicks[size_t(i)] == 2 && i == kComponents / 2)
+                descriptorsWhileRunning = OpenTimerDescriptors();
+        };
+        component->SetOnIterEvent([&](TObject*, TIterState state) {
+            if (state == isLoopStop && ++stopped == kComponents)
+                running.quit();
+        });
+        components.push_back(component);
+    }
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
+
+    QTimer::singleShot(0, &running, [&] {
+        for (TCyclomat* component : components)
+            component->StartLoop();
+    });
+    QTimer::singleShot(60000, &running, &QEventLoop::quit);
+    running.exec();
+
+    QCOMPARE(stopped, kComponents);
+    QCOMPARE(descriptorsWhileRunning, 1);
+    for (int i = 0; i < kComponents; ++i)
+        QVERIFY2(
+            clicks[size_t(i)] == kClicks && components[size_t(i)]->Count() == kClicks,
+            qPrintable(
+                QStringLiteral("component %1 counted %2 clicks").arg(i).arg(clicks[size_t(i)])));
+    QCoreApplication::processEvents();
+    QCOMPARE(OpenTimerDescriptors(), 0);
+}
+
+QTEST_MAIN(TestClock)
+#include "tst_clock.moc"
