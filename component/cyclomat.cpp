@@ -273,6 +273,9 @@ void TCyclomat::InnerButtonClick()
     ShowCount();
     FDisplayState = 2;
     UpdateCountColor();
+    // The next frame comes only after the handlers: painted now, the counter shows yellow for
+    // as long as they run. Its white comes with the next frame, with the button's release.
+    FCountLabel->Repaint();
     if (!Survives(*this, [this] { Click(); }))
         return;
     measured.Finish();

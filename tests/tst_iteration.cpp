@@ -26,6 +26,8 @@ private slots:
     void stopFromInsideOnClick();
     void stopWhileIdleStillNotifies();
     void manualClickWhileIdle();
+    void counterShowsYellowWhileOnClickRuns_data();
+    void counterShowsYellowWhileOnClickRuns();
     void manualClickWhileRunningRestartsTheInterval();
     void nextStepIsTimedFromTheReturnOfOnClick();
     void intervalZeroNeverTicks();
@@ -154,6 +156,48 @@ void TestIteration::manualClickWhileIdle()
     QCOMPARE(f.ColorName(), "face");
     QVERIFY(!f.timer->Enabled());
     QCOMPARE(f.IterCaption(), "Start ");
+}
+
+void TestIteration::counterShowsYellowWhileOnClickRuns_data()
+{
+    QTest::addColumn<bool>("looping");
+
+    QTest::newRow("a click by hand while idle") << false;
+    QTest::newRow("a step of a running loop") << true;
+}
+
+// What the window has on the screen, not what the counter would paint now: a handler that runs
+// for long shows a yellow counter all the while, and the counter's colour from before the
+// click once the next frame has come.
+void TestIteration::counterShowsYellowWhileOnClickRuns()
+{
+    QFETCH(bool, looping);
+
+    CyclomatFixture f;
+    const auto shown = [&] {
+        QWidget* counter = f.countLabel->Widget();
+        const QPoint at = counter->mapTo(f.form->Widget(), QPoint(0, 0));
+        const QImage image = counter->screen()
+                                 ->grabWindow(f.form->Widget()->winId(), at.x(), at.y(),
+                                              counter->width(), counter->height())
+                                 .toImage();
+        // The corner lies outside the digits.
+        return image.pixelColor(0, image.height() - 1);
+    };
+    QColor during;
+    f.onClick = [&] { during = shown(); };
+    if (looping)
+        f.cyclomat->StartLoop();
+    const QColor expectedAfter = looping ? QColor(Qt::white) : QColor(shown());
+    QTRY_COMPARE(shown(), expectedAfter);
+
+    if (looping)
+        QVERIFY(f.timer->DeliverTick());
+    else
+        CyclomatFixture::ClickWidget(f.button);
+
+    QCOMPARE(during, QColor(Qt::yellow));
+    QTRY_COMPARE(shown(), expectedAfter);
 }
 
 void TestIteration::manualClickWhileRunningRestartsTheInterval()
