@@ -29,6 +29,13 @@ QByteArray Samples(const QList<ClickRecord>& records)
         char digits[24];
         json.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     };
+    // A reading that was not taken.
+    const auto optional = [&](qint64 value) {
+        if (value < 0)
+            json += "null";
+        else
+            number(value);
+    };
     json += '[';
     for (const ClickRecord& record : records) {
         json += json.size() > 1 ? ",{\"index\":" : "{\"index\":";
@@ -39,12 +46,9 @@ QByteArray Samples(const QList<ClickRecord>& records)
         number(record.cpuNs);
         json +=
             record.failed ? ",\"failed\":true,\"heapBytes\":" : ",\"failed\":false,\"heapBytes\":";
-        number(record.heapBytes);
+        optional(record.heapBytes);
         json += ",\"objects\":";
-        if (record.objects < 0)
-            json += "null";
-        else
-            number(record.objects);
+        optional(record.objects);
         json += '}';
     }
     json += ']';
@@ -81,8 +85,10 @@ QByteArray RecordsCsv(const QList<ClickRecord>& records)
     QByteArray csv = "index,durationNs,cpuNs,failed,heapBytes,objects\n";
     for (const ClickRecord& record : records) {
         csv += QByteArray::number(record.index) + ',' + QByteArray::number(record.durationNs) +
-               ',' + QByteArray::number(record.cpuNs) + ',' + (record.failed ? '1' : '0') + ',' +
-               QByteArray::number(record.heapBytes) + ',';
+               ',' + QByteArray::number(record.cpuNs) + ',' + (record.failed ? '1' : '0') + ',';
+        if (record.heapBytes >= 0)
+            csv += QByteArray::number(record.heapBytes);
+        csv += ',';
         if (record.objects >= 0)
             csv += QByteArray::number(record.objects);
         csv += '\n';

@@ -7,6 +7,7 @@
 #include "objectcounter_p.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <malloc.h>
@@ -29,6 +30,41 @@ qint64 Nanoseconds(const timespec& time)
 {
     return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
 }
+
+// The heap as the clicks of all loops of a thread read it. glibc walks its free chunks to count
+// the bytes in use, so on a heap of many a reading may cost more than a click: while one costs
+// at most kCheapNs, a twentieth of a loop's shortest step, the heap is read after every click;
+// dearer, at most as often as keeps the readings to 1 / kShare of the thread's time. The loops
+// share that budget, since each reading walks the same heap.
+class HeapReadings {
+public:
+    static HeapReadings& OfThisThread()
+    {
+        thread_local HeapReadings readings;
+        return readings;
+    }
+
+    // The heap in use at `nowNs`, or -1 where reading it would overdraw the budget.
+    qint64 Read(qint64 nowNs)
+    {
+        if (lastNs_ != 0 && costNs_ > kCheapNs && nowNs - lastNs_ < kShare * costNs_)
+            return -1;
+        const qint64 heap = ClickMeter::HeapInUse();
+        lastNs_ = ClickMeter::NowNs();
+        // A reading that the system held up does not make the next ones rare: the cost that
+        // counts at most doubles from one reading to the next, and rises above kCheapNs only
+        // after two dear readings in a row.
+        costNs_ = std::min(lastNs_ - nowNs, std::max(2 * costNs_, kCheapNs));
+        return heap;
+    }
+
+private:
+    static constexpr qint64 kCheapNs = 50000;
+    static constexpr qint64 kShare = 50;
+
+    qint64 lastNs_ = 0;
+    qint64 costNs_ = 0;
+};
 } // namespace
 
 qint64 ClickMeter::NowNs()
@@ -167,7 +203,7 @@ void ClickMeter::Record(const Measurement& measurement, bool failed)
 {
     const qint64 endNs = NowNs();
     const qint64 endCpuNs = ThreadCpuNs();
-    const qint64 heap = HeapInUse();
+    const qint64 heap = HeapReadings::OfThisThread().Read(endNs);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;
     if (failed)

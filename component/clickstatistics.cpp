@@ -202,20 +202,24 @@ ClickSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint
     const std::span<const ClickRecord> measured =
         records.subspan(size_t(WarmUpClicks(qsizetype(records.size()), clicks)));
     std::vector<double> at;
-    std::vector<double> heap;
     std::vector<double> duration;
+    std::vector<double> heapAt;
+    std::vector<double> heap;
     std::vector<double> objectsAt;
     std::vector<double> objects;
     for (const ClickRecord& record : measured) {
         at.push_back(double(record.index));
-        heap.push_back(double(record.heapBytes));
         duration.push_back(double(record.durationNs));
+        if (record.heapBytes >= 0) {
+            heapAt.push_back(double(record.index));
+            heap.push_back(double(record.heapBytes));
+        }
         if (record.objects >= 0) {
             objectsAt.push_back(double(record.index));
             objects.push_back(double(record.objects));
         }
     }
-    summary.heapBytesPerClick = GrowthPerClick(at, heap);
+    summary.heapBytesPerClick = GrowthPerClick(heapAt, heap);
     summary.objectsPerClick = GrowthPerClick(objectsAt, objects);
     if (summary.durationNsMedian > 0)
         summary.durationTrendPerThousand =

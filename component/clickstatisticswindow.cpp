@@ -237,13 +237,17 @@ void ClickStatisticsWindow::Refresh()
 
     std::vector<double> clicks;
     std::vector<double> durations;
+    std::vector<double> heapClicks;
     std::vector<double> heapBytes;
     std::vector<double> objectClicks;
     std::vector<double> objectCounts;
     for (const ClickRecord& record : records) {
         clicks.push_back(double(record.index));
         durations.push_back(double(record.durationNs));
-        heapBytes.push_back(double(record.heapBytes));
+        if (record.heapBytes >= 0) {
+            heapClicks.push_back(double(record.index));
+            heapBytes.push_back(double(record.heapBytes));
+        }
         if (record.objects >= 0) {
             objectClicks.push_back(double(record.index));
             objectCounts.push_back(double(record.objects));
@@ -258,7 +262,7 @@ void ClickStatisticsWindow::Refresh()
                   .arg(median_->text(), p99_->text(), span)
             : span);
     heapPlot_->setAccessibleDescription(
-        records.isEmpty() ? span
+        heapBytes.empty() ? span
                           : QStringLiteral("From %1 to %2, %3")
                                 .arg(Bytes(heapBytes.front()), Bytes(heapBytes.back()), span));
     objectsPlot_->setAccessibleDescription(
@@ -266,8 +270,8 @@ void ClickStatisticsWindow::Refresh()
             ? span
             : QStringLiteral("From %1 to %2, %3")
                   .arg(Count(objectCounts.front()), Count(objectCounts.back()), span));
-    durationPlot_->SetPoints(clicks, std::move(durations));
-    heapPlot_->SetPoints(std::move(clicks), std::move(heapBytes));
+    durationPlot_->SetPoints(std::move(clicks), std::move(durations));
+    heapPlot_->SetPoints(std::move(heapClicks), std::move(heapBytes));
     objectsPlot_->SetPoints(std::move(objectClicks), std::move(objectCounts),
                             counted ? QStringLiteral("No clicks recorded")
                                     : QStringLiteral("Not counted: Qt's object hooks are missing"));

@@ -34,8 +34,11 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace Cyclomat;
@@ -206,6 +209,10 @@ private slots:
     void rightClickOnTheButtonOpensTheMenu();
     void programsMenuTakesThePlaceOfTheComponents_data();
     void programsMenuTakesThePlaceOfTheComponents();
+
+    // Last: after it, the heap of the test's thread is read rarely for a while, as after any
+    // heap that was dear to read.
+    void heapIsReadWithinItsShareOfTheLoop();
 
 private:
     QString reportPath_;
@@ -766,10 +773,10 @@ void TestClickMeter::reportPathIsTakenAsItIs()
 void TestClickMeter::filesSayWhatWasNotMeasured()
 {
     const QList<ClickRecord> records{Record(1, 5000, 1024, -1, false),
-                                     Record(2, 7000, 2048, -1, true)};
+                                     Record(2, 7000, -1, -1, true)};
     QCOMPARE(RecordsCsv(records), "index,durationNs,cpuNs,failed,heapBytes,objects\n"
                                   "1,5000,2500,0,1024,\n"
-                                  "2,7000,3500,1,2048,\n");
+                                  "2,7000,3500,1,,\n");
     const QJsonObject entry =
         QJsonDocument::fromJson(
             ReportEntry(QStringLiteral("Step"), Summarize(records, 2, 1), records))
@@ -782,12 +789,9 @@ void TestClickMeter::filesSayWhatWasNotMeasured()
                 .toObject()
                 .value(QLatin1String("objects"))
                 .isNull());
-    QCOMPARE(entry.value(QLatin1String("samples"))
-                 .toArray()
-                 .at(1)
-                 .toObject()
-                 .value(QLatin1String("failed")),
-             QJsonValue(true));
+    const QJsonObject second = entry.value(QLatin1String("samples")).toArray().at(1).toObject();
+    QCOMPARE(second.value(QLatin1String("failed")), QJsonValue(true));
+    QVERIFY(second.value(QLatin1String("heapBytes")).isNull());
     QCOMPARE(entry.value(QLatin1String("verdict")).toString(),
              "too few clicks to judge; 1 of 2 clicks failed");
 }
@@ -1063,6 +1067,59 @@ void TestClickMeter::programsMenuTakesThePlaceOfTheComponents()
     if (popup)
         popup->close();
     QVERIFY(!f.button->Widget()->findChild<QMenu*>(QStringLiteral("CyclomatMenu")));
+}
+
+// glibc counts the heap in use by walking its free chunks: on a heap of many, as a program that
+// has run for long has, one reading costs more than a click. The loop then reads the heap only
+// now and then, and still finds the leak.
+void TestClickMeter::heapIsReadWithinItsShareOfTheLoop()
+{
+    std::vector<void*> chunks(60000);
+    for (size_t i = 0; i < chunks.size(); ++i)
+        chunks[i] = std::malloc(64 + i % 8 * 16);
+    const auto freeChunks = qScopeGuard([&] {
+        for (size_t i = 0; i < chunks.size(); i += 2)
+            std::free(chunks[i]);
+    });
+    // Every other chunk freed, so that none merges with its neighbours.
+    for (size_t i = 1; i < chunks.size(); i += 2)
+        std::free(std::exchange(chunks[i], nullptr));
+    qint64 readNs = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 3; ++i) {
+        const qint64 before = ClickMeter::NowNs();
+        ClickMeter::HeapInUse();
+        readNs = std::min(readNs, ClickMeter::NowNs() - before);
+    }
+    if (readNs < 100000)
+        QSKIP("this allocator counts its heap without walking it");
+
+    // Clicks of half a millisecond each, which a reading of the heap outlasts.
+    constexpr int kClicks = 1000;
+    CyclomatFixture f;
+    std::vector<std::unique_ptr<char[]>> kept;
+    kept.reserve(kClicks);
+    f.onClick = [&] {
+        kept.push_back(std::make_unique<char[]>(4096));
+        const qint64 until = ClickMeter::NowNs() + 500000;
+        while (ClickMeter::NowNs() < until) {
+        }
+    };
+    const qint64 startNs = ClickMeter::NowNs();
+    RunLoop(f, kClicks);
+    const qint64 loopNs = ClickMeter::NowNs() - startNs;
+
+    const QList<ClickRecord> records = f.cyclomat->Meter().Records();
+    QCOMPARE(records.size(), kClicks);
+    const auto read =
+        std::count_if(records.cbegin(), records.cend(),
+                      [](const ClickRecord& record) { return record.heapBytes >= 0; });
+    QVERIFY2(read * readNs <= loopNs / 10,
+             qPrintable(QStringLiteral("%1 readings of %2 µs in a loop of %3 ms")
+                            .arg(read)
+                            .arg(readNs / 1000)
+                            .arg(loopNs / 1000000)));
+    const double perClick = f.cyclomat->Meter().Summary().heapBytesPerClick();
+    QVERIFY2(std::abs(perClick - 4096) < 4096 * 0.1, qPrintable(QString::number(perClick)));
 }
 
 int main(int argc, char* argv[])

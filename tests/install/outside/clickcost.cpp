@@ -121,9 +121,16 @@ int main(int argc, char* argv[])
     Expect(std::all_of(records.begin(), records.end(),
                        [](const Cyclomat::ClickRecord& record) {
                            return record.durationNs > 0 && record.cpuNs >= 0 &&
-                                  record.heapBytes > 0 && record.objects > 0 && !record.failed;
+                                  (record.heapBytes > 0 || record.heapBytes == -1) &&
+                                  record.objects > 0 && !record.failed;
                        }),
-           "every record has its duration, CPU time, heap and objects");
+           "every record has its duration, CPU time and objects, and the heap or -1");
+    // The heap is read less often only where a reading costs more than a twentieth of a step.
+    Expect(std::count_if(records.begin(), records.end(),
+                         [](const Cyclomat::ClickRecord& record) {
+                             return record.heapBytes > 0;
+                         }) >= kClicks / 10,
+           "the heap after at least a tenth of the clicks");
     Expect(summary.failures() == 0, "no click failed");
     Expect(summary.durationNsMedian() > 0 && summary.durationNsP99() >= summary.durationNsMedian(),
            "the median and the 99th percentile of the durations");
