@@ -10,31 +10,40 @@ namespace Cyclomat {
 
 namespace {
 
-// The passes of the message loop, counted from the first mark on. Every dispatcher says it is
-// awake once in each pass, whether the pass waited for messages or not.
+// The passes of the message loop of one thread, counted from its first mark on. Every
+// dispatcher says it is awake once in each pass, whether the pass waited for messages or not.
 class LoopPasses {
 public:
+    LoopPasses() = default;
+    LoopPasses(const LoopPasses&) = delete;
+    LoopPasses& operator=(const LoopPasses&) = delete;
+    // The thread ends: its dispatcher, if it is still there, counts for nobody.
+    ~LoopPasses() { QObject::disconnect(counting_); }
+
     quint64 Count()
     {
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         if (dispatcher != watched_) {
             // The first mark, or a new application with a dispatcher of its own.
+            QObject::disconnect(counting_);
             watched_ = dispatcher;
             if (dispatcher)
-                QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher,
-                                 [this] { ++count_; });
+                counting_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::awake,
+                                             dispatcher, [this] { ++count_; });
         }
         return count_;
     }
 
 private:
     QPointer<QAbstractEventDispatcher> watched_;
+    QMetaObject::Connection counting_;
     quint64 count_ = 0;
 };
 
+// Each thread's own, since each thread has a dispatcher of its own.
 LoopPasses& Passes()
 {
-    static LoopPasses passes;
+    thread_local LoopPasses passes;
     return passes;
 }
 

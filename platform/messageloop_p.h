@@ -29,7 +29,7 @@ template <typename F> void HandleMessage(F&& handling)
     }
 }
 
-// A mark in the GUI thread's message loop: tells whether the loop has processed messages since
+// A mark in its thread's message loop: tells whether the loop has processed messages since
 // the mark was made. A handler that opens a message box, or otherwise lets messages through,
 // runs the loop inside the work that called it, and timers tick meanwhile.
 class TMessageLoopMark {

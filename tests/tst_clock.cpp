@@ -15,16 +15,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <functional>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 using namespace Cyclomat;
@@ -68,8 +67,8 @@ private slots:
     void deadlinesOfOneSlackWindowWakeOnceInTheirOrder();
     void descriptorIsHeldOnlyWhileADeadlineIsSet();
     void timerStartedInAHandlersModalLoopTicksInIt();
-    void eachThreadHasAClockOfItsOwn();
     void tenThousandComponentsRunUnderTheDescriptorLimit();
+    void eachThreadHasAClockOfItsOwn();
 };
 
 // Five deadlines closer together than the thread's timer slack, set out of order, ring in the
@@ -179,28 +178,20 @@ void TestClock::timerStartedInAHandlersModalLoopTicksInIt()
 // timers tick here.
 void TestClock::eachThreadHasAClockOfItsOwn()
 {
-    QThread worker;
-    QObject onWorker;
-    onWorker.moveToThread(&worker);
-    worker.start();
-    const auto stopWorker = qScopeGuard([&] {
-        worker.quit();
-        worker.wait();
-    });
     std::atomic<int> workerTicks = 0;
     std::atomic<bool> tickedOnWorker = true;
-    std::unique_ptr<TTimer> workerTimer;
-    const auto onWorkerThread = [&](const std::function<void()>& call) {
-        QMetaObject::invokeMethod(&onWorker, call, Qt::BlockingQueuedConnection);
-    };
-    onWorkerThread([&] {
-        workerTimer = std::make_unique<TTimer>(nullptr);
-        workerTimer->OnTimer = [&](TObject*) {
-            tickedOnWorker = tickedOnWorker && QThread::currentThread() == &worker;
+    std::thread worker([&] {
+        const std::thread::id self = std::this_thread::get_id();
+        QEventLoop loop;
+        TTimer timer(nullptr);
+        timer.OnTimer = [&](TObject*) {
+            tickedOnWorker = tickedOnWorker && std::this_thread::get_id() == self;
             if (++workerTicks == 5)
-                workerTimer->SetEnabled(false);
+                loop.quit();
         };
-        workerTimer->SetInterval(1);
+        timer.SetInterval(1);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
     });
 
     TTimer here(nullptr);
@@ -211,37 +202,23 @@ void TestClock::eachThreadHasAClockOfItsOwn()
     };
     here.SetInterval(1);
     QTRY_COMPARE(ticksHere, 5);
-    QTRY_COMPARE(workerTicks.load(), 5);
+    worker.join();
+    QCOMPARE(workerTicks.load(), 5);
     QVERIFY(tickedOnWorker);
-    onWorkerThread([&] { workerTimer.reset(); });
 }
 
 // Ten thousand components, each with its own timer, loop to their limit at Interval 1 on a shown
 // form, a hundred to each of its panels, with the clock driven for real: each counts every one
-// of its clicks, and the timers hold one descriptor among them. Run in a child process that may
-// open 1024 files, as a process under `ulimit -n 1024` may.
+// of its clicks, and the timers hold one descriptor among them. The test may open 1024 files
+// meanwhile, as a process under `ulimit -n 1024` may.
 void TestClock::tenThousandComponentsRunUnderTheDescriptorLimit()
 {
     rlimit limit{};
     QVERIFY(getrlimit(RLIMIT_NOFILE, &limit) == 0);
-    if (limit.rlim_cur > kDescriptorLimit) {
-        QProcess child;
-        child.setProgram(QCoreApplication::applicationFilePath());
-        child.setArguments({QString::fromLatin1(QTest::currentTestFunction())});
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setChildProcessModifier([] {
-            rlimit lowered{};
-            getrlimit(RLIMIT_NOFILE, &lowered);
-            lowered.rlim_cur = kDescriptorLimit;
-            setrlimit(RLIMIT_NOFILE, &lowered);
-        });
-        child.start();
-        QVERIFY(child.waitForFinished(100000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 output.constData());
-        return;
-    }
+    const rlimit before = limit;
+    limit.rlim_cur = std::min(limit.rlim_cur, kDescriptorLimit);
+    QVERIFY(setrlimit(RLIMIT_NOFILE, &limit) == 0);
+    const auto restoreLimit = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &before); });
 
     constexpr int kComponents = 10000;
     constexpr int kPerPanel = 100;
