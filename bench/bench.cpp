@@ -6,6 +6,11 @@
 // rounds in which both sides take turns, given as min / median / max beside its goal. Run:
 // build/bench/cyclomat-bench (on Qt's offscreen platform unless a display or QT_QPA_PLATFORM is
 // set), or `xvfb-run -a build/bench/cyclomat-bench` for xcb.
+//
+// The figures of many loops come from a second process, the bench started again with
+// kManyArgument: ten thousand components and as many plain-Qt loops leave a heap of their size,
+// which a program of a few components does not have, and every click of the others would pay
+// for it, since the click meter's reading of the heap walks its free chunks.
 
 #include "children.h"
 #include "loops.h"
@@ -15,6 +20,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QProcess>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -40,6 +46,7 @@ constexpr int kFairWindowMs = 2000;
 constexpr std::array kTimerIntervals = {1, 10, 50, 500};
 constexpr rlim_t kDescriptorLimit = 1024;
 constexpr int kStartsPerRound = 3;
+constexpr char kManyArgument[] = "--many-loops";
 
 // Ticks per round at each interval of the timer's figures: half a second or more, at least four.
 int TimerTicks(int interval)
@@ -154,6 +161,85 @@ void ScaleRow(const std::string& name, const Figure& figure, const char* unit, d
                 unit, ratio.min, ratio.median, ratio.max);
 }
 
+// N components against as many plain-Qt loops, and the fairness of a thousand of them: the
+// process that the bench starts with kManyArgument measures these and prints their rows.
+int RunMany()
+{
+    const std::unique_ptr<Loops> ours = MakeComponents(kManyCounts.back(), QPoint(0, 0));
+    const std::unique_ptr<Loops> expert = MakeExpertLoops(kManyCounts.back(), QPoint(320, 0));
+    std::array<Figure, kManyCounts.size()> many;
+    Figure fairness;
+    int descriptorsHeld = 0;
+    bool tenThousandRan = true;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool oursFirst = round % 2 == 0;
+        const auto inTurn = [&](const std::function<void()>& oursSide,
+                                const std::function<void()>& referenceSide) {
+            if (oursFirst) {
+                oursSide();
+                referenceSide();
+            } else {
+                referenceSide();
+                oursSide();
+            }
+        };
+
+        // All running at once, each on its timer.
+        for (size_t i = 0; i < kManyCounts.size(); ++i) {
+            const int count = kManyCounts[i];
+            const int settleMs = 100 + count / 20;
+            LoopRun oursMany, expertMany;
+            inTurn([&] { oursMany = ours->RunFor(count, kManyInterval, settleMs, kManyWindowMs); },
+                   [&] {
+                       expertMany = expert->RunFor(count, kManyInterval, settleMs, kManyWindowMs);
+                   });
+            many[i].Add(oursMany.CpuNsPerStep(), expertMany.CpuNsPerStep());
+            if (count == kManyCounts.back()) {
+                descriptorsHeld = std::max(descriptorsHeld, oursMany.timerDescriptors);
+                tenThousandRan = tenThousandRan && oursMany.steps > count;
+            }
+        }
+
+        // How evenly a thousand loops asked for more clicks than the processor gives share it.
+        LoopRun oursFair, expertFair;
+        inTurn([&] { oursFair = ours->RunFor(kFairCount, 1, 200, kFairWindowMs); },
+               [&] { expertFair = expert->RunFor(kFairCount, 1, 200, kFairWindowMs); });
+        fairness.Add(Fairness(oursFair.clicks), Fairness(expertFair.clicks));
+    }
+
+    Header("N components, Interval 10 (CPU per step)", "ours", "plain Qt");
+    for (size_t i = 0; i < kManyCounts.size(); ++i)
+        RatioRow("N = " + std::to_string(kManyCounts[i]) + " / as many plain-Qt loops", many[i],
+                 "us", 1e-3, 1.0);
+    std::printf("%-48s %9d fd %12s   %-24s <= 20: %s\n",
+                "  10000 running, descriptors held by the timers", descriptorsHeld, "", "",
+                Verdict(tenThousandRan && descriptorsHeld <= 20));
+    std::printf("  each loop on a timer of its own, ten to a row and a hundred to a panel, the "
+                "first hundred on top;\n  the plain-Qt loop is the expert's step; 10000 ran: %s; "
+                "measured in a process\n  of their own, %d rounds\n",
+                tenThousandRan ? "yes" : "NO", kRounds);
+
+    Header("fairness, 1000 running at Interval 1", "ours", "plain Qt");
+    const Spread fair = SpreadOf(fairness.ours);
+    std::printf("%-48s %12.2f %12.2f   %5.2f / %5.2f / %5.2f       >= 0.90: %s\n",
+                "fewest clicks / median clicks", fair.median, Median(fairness.reference), fair.min,
+                fair.median, fair.max, Verdict(fair.median >= 0.9));
+    std::fflush(stdout);
+    return 0;
+}
+
+// Runs this program again with kManyArgument, its output going to this one's.
+bool RunManyApart()
+{
+    QProcess many;
+    many.setProgram(QCoreApplication::applicationFilePath());
+    many.setArguments({QString::fromLatin1(kManyArgument)});
+    many.setProcessChannelMode(QProcess::ForwardedChannels);
+    many.start();
+    return many.waitForFinished(-1) && many.exitStatus() == QProcess::NormalExit &&
+           many.exitCode() == 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -163,10 +249,12 @@ int main(int argc, char* argv[])
     // The whole bench, its children included, runs as under `ulimit -n 1024`.
     const rlim_t descriptorsBefore = LowerDescriptorLimit(kDescriptorLimit);
     QApplication app(argc, argv);
+    if (app.arguments().contains(QLatin1String(kManyArgument)))
+        return RunMany();
     const long long benchStart = NowNs();
 
-    const std::unique_ptr<Loops> ours = MakeComponents(kManyCounts.back(), QPoint(0, 0));
-    const std::unique_ptr<Loops> expert = MakeExpertLoops(kManyCounts.back(), QPoint(320, 0));
+    const std::unique_ptr<Loops> ours = MakeComponents(1, QPoint(0, 0));
+    const std::unique_ptr<Loops> expert = MakeExpertLoops(1, QPoint(320, 0));
     TimerWithLabel timerWithLabel;
     ChildScreen screen;
     const std::vector<std::string> demo = {BENCH_DEMO_PATH};
@@ -189,12 +277,8 @@ int main(int argc, char* argv[])
                 kRounds);
     std::fflush(stdout);
 
-    Figure step, stepWithoutFaces, clicks, clicksExpert, startup, memory, fairness, cpu500,
-        cpu500Expert;
-    std::array<Figure, kManyCounts.size()> many;
+    Figure step, stepWithoutFaces, clicks, clicksExpert, startup, memory, cpu500, cpu500Expert;
     std::array<TimerFigures, kTimerIntervals.size()> timers;
-    int descriptorsHeld = 0;
-    bool tenThousandRan = true;
 
     for (int round = 0; round < kRounds; ++round) {
         const bool oursFirst = round % 2 == 0;
@@ -257,28 +341,6 @@ int main(int argc, char* argv[])
         clicks.Add(withFaces.StepsPerSecond(), bare.StepsPerSecond());
         clicksExpert.Add(withFaces.StepsPerSecond(), expertRun.StepsPerSecond());
 
-        // N components against N loops in plain Qt, all running at once, each on its timer.
-        for (size_t i = 0; i < kManyCounts.size(); ++i) {
-            const int count = kManyCounts[i];
-            const int settleMs = 100 + count / 20;
-            LoopRun oursMany, expertMany;
-            inTurn([&] { oursMany = ours->RunFor(count, kManyInterval, settleMs, kManyWindowMs); },
-                   [&] {
-                       expertMany = expert->RunFor(count, kManyInterval, settleMs, kManyWindowMs);
-                   });
-            many[i].Add(oursMany.CpuNsPerStep(), expertMany.CpuNsPerStep());
-            if (count == kManyCounts.back()) {
-                descriptorsHeld = std::max(descriptorsHeld, oursMany.timerDescriptors);
-                tenThousandRan = tenThousandRan && oursMany.steps > count;
-            }
-        }
-
-        // How evenly a thousand loops asked for more clicks than the processor gives share it.
-        LoopRun oursFair, expertFair;
-        inTurn([&] { oursFair = ours->RunFor(kFairCount, 1, 200, kFairWindowMs); },
-               [&] { expertFair = expert->RunFor(kFairCount, 1, 200, kFairWindowMs); });
-        fairness.Add(Fairness(oursFair.clicks), Fairness(expertFair.clicks));
-
         // The timer alone against a bare QTimer of the kind a program asks precise ticks from.
         for (size_t i = 0; i < kTimerIntervals.size(); ++i) {
             const int interval = kTimerIntervals[i];
@@ -319,22 +381,8 @@ int main(int argc, char* argv[])
     RatioRow("clicks / ticks of a bare re-armed timer", clicks, "/s", 1.0, 0.95, true);
     ScaleRow("clicks / steps of the expert's loop", clicksExpert, "/s", 1.0);
 
-    Header("N components, Interval 10 (CPU per step)", "ours", "plain Qt");
-    for (size_t i = 0; i < kManyCounts.size(); ++i)
-        RatioRow("N = " + std::to_string(kManyCounts[i]) + " / as many plain-Qt loops", many[i],
-                 "us", 1e-3, 1.0);
-    std::printf("%-48s %9d fd %12s   %-24s <= 20: %s\n",
-                "  10000 running, descriptors held by the timers", descriptorsHeld, "", "",
-                Verdict(tenThousandRan && descriptorsHeld <= 20));
-    std::printf("  each loop on a timer of its own, ten to a row and a hundred to a panel, the "
-                "first hundred on top;\n  the plain-Qt loop is the expert's step; 10000 ran: %s\n",
-                tenThousandRan ? "yes" : "NO");
-
-    Header("fairness, 1000 running at Interval 1", "ours", "plain Qt");
-    const Spread fair = SpreadOf(fairness.ours);
-    std::printf("%-48s %12.2f %12.2f   %5.2f / %5.2f / %5.2f       >= 0.90: %s\n",
-                "fewest clicks / median clicks", fair.median, Median(fairness.reference), fair.min,
-                fair.median, fair.max, Verdict(fair.median >= 0.9));
+    std::fflush(stdout);
+    const bool manyRan = RunManyApart();
 
     Header("timer alone, against a bare Qt::PreciseTimer", "ours", "bare timer");
     for (size_t i = 0; i < kTimerIntervals.size(); ++i) {
@@ -365,5 +413,7 @@ int main(int argc, char* argv[])
 
     std::printf("\nload average at the end %s; whole run %.1f s\n", LoadAverage().c_str(),
                 double(NowNs() - benchStart) / 1e9);
-    return 0;
+    if (!manyRan)
+        std::printf("the process of many loops FAILED\n");
+    return manyRan ? 0 : 1;
 }
