@@ -34,8 +34,9 @@ qint64 Nanoseconds(const timespec& time)
 // The heap as the clicks of all loops of a thread read it. glibc walks its free chunks to count
 // the bytes in use, so on a heap of many a reading may cost more than a click: while one costs
 // at most kCheapNs, a twentieth of a loop's shortest step, the heap is read after every click;
-// dearer, at most as often as keeps the readings to 1 / kShare of the thread's time. The loops
-// share that budget, since each reading walks the same heap.
+// dearer, at most as often as keeps the readings to 1 / kShare of the CPU time that the thread
+// spends, so that a slow loop, which spends little, reads the heap as seldom as it costs. The
+// loops share that budget, since each reading walks the same heap.
 class HeapReadings {
 public:
     static HeapReadings& OfThisThread()
@@ -44,17 +45,21 @@ public:
         return readings;
     }
 
-    // The heap in use at `nowNs`, or -1 where reading it would overdraw the budget.
-    qint64 Read(qint64 nowNs)
+    // The heap in use at `nowNs`, when the thread has spent `cpuNs`; or -1 where reading it
+    // would overdraw the budget.
+    qint64 Read(qint64 nowNs, qint64 cpuNs)
     {
-        if (lastNs_ != 0 && costNs_ > kCheapNs && nowNs - lastNs_ < kShare * costNs_)
+        if (read_ && costNs_ > kCheapNs && cpuNs - cpuAtLastNs_ < kShare * costNs_)
             return -1;
         const qint64 heap = ClickMeter::HeapInUse();
-        lastNs_ = ClickMeter::NowNs();
-        // A reading that the system held up does not make the next ones rare: the cost that
-        // counts at most doubles from one reading to the next, and rises above kCheapNs only
-        // after two dear readings in a row.
-        costNs_ = std::min(lastNs_ - nowNs, std::max(2 * costNs_, kCheapNs));
+        // The reading is work of this thread alone: its wall time is its CPU time, unless the
+        // system held the thread up, and a reading that was held up does not make the next ones
+        // rare. The cost that counts at most doubles from one reading to the next, and rises
+        // above kCheapNs only after two dear readings in a row.
+        const qint64 costNs = ClickMeter::NowNs() - nowNs;
+        costNs_ = std::min(costNs, std::max(2 * costNs_, kCheapNs));
+        cpuAtLastNs_ = cpuNs + costNs_;
+        read_ = true;
         return heap;
     }
 
@@ -62,7 +67,8 @@ private:
     static constexpr qint64 kCheapNs = 50000;
     static constexpr qint64 kShare = 50;
 
-    qint64 lastNs_ = 0;
+    bool read_ = false;
+    qint64 cpuAtLastNs_ = 0;
     qint64 costNs_ = 0;
 };
 } // namespace
@@ -203,7 +209,7 @@ void ClickMeter::Record(const Measurement& measurement, bool failed)
 {
     const qint64 endNs = NowNs();
     const qint64 endCpuNs = ThreadCpuNs();
-    const qint64 heap = HeapReadings::OfThisThread().Read(endNs);
+    const qint64 heap = HeapReadings::OfThisThread().Read(endNs, endCpuNs);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;
     if (failed)

@@ -27,7 +27,7 @@ struct ClickRecord {
     // -1 where the heap was not read after this click. glibc walks its free chunks to count, so
     // on a heap of many of them a reading may cost more than the click: where one costs more
     // than 50 µs, the heap is read only as often as keeps its readings to a fiftieth of the
-    // thread's time, for all its loops together.
+    // thread's CPU time, for all its loops together.
     qint64 heapBytes = -1;
     // The live QObjects after the click, counted through Qt's object hooks from the objects that
     // the application reached when counting began; -1 where the hooks are not available.
