@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -196,7 +197,10 @@ int RunMany()
             many[i].Add(oursMany.CpuNsPerStep(), expertMany.CpuNsPerStep());
             if (count == kManyCounts.back()) {
                 descriptorsHeld = std::max(descriptorsHeld, oursMany.timerDescriptors);
-                tenThousandRan = tenThousandRan && oursMany.steps > count;
+                // Every one of them clicked while the window was measured.
+                tenThousandRan =
+                    tenThousandRan && std::all_of(oursMany.clicks.begin(), oursMany.clicks.end(),
+                                                  [](int clicked) { return clicked > 0; });
             }
         }
 
@@ -374,7 +378,8 @@ int main(int argc, char* argv[])
     RatioRow("  the same without kept button faces", stepWithoutFaces, "us", 1e-3, 1.0);
     std::printf("  the expert's step: a single-shot Qt::PreciseTimer re-armed as the handler "
                 "returns, a synchronous\n  press and release of a QPushButton, the count on a "
-                "QLabel that paints its own background, yellow\n  at once, then white; each side "
+                "QLabel that paints its own background, yellow\n  while the handler runs, then "
+                "white; each side "
                 "runs twice a round, the component made afresh for each run\n");
 
     Header("clicks per second, Interval 1, LoopLimit 1000", "ours", "reference");

@@ -331,8 +331,6 @@ private:
         timer_.stop();
         label_->setText(QString::number(++count_));
         label_->SetBackground(Qt::yellow);
-        // Shown at once, for as long as the handler runs.
-        label_->repaint();
         if (onClick)
             onClick();
         label_->SetBackground(Qt::white);

@@ -15,9 +15,14 @@
 #include "platform/messageloop_p.h"
 #include "platform/threadcheck_p.h"
 
+#include <chrono>
+
 namespace Cyclomat {
 
 namespace {
+// One frame of a 60 Hz screen: a colour shown for less is not seen.
+constexpr std::chrono::milliseconds kFrame(16);
+
 // Form definitions create the component by its class name and bind its own handler types.
 [[maybe_unused]] const bool registered = [] {
     RegisterClass<TCyclomat>();
@@ -274,10 +279,16 @@ void TCyclomat::InnerButtonClick()
     FDisplayState = 2;
     UpdateCountColor();
     // The next frame comes only after the handlers: painted now, the counter shows yellow for
-    // as long as they run. Its white comes with the next frame, with the button's release.
-    FCountLabel->Repaint();
+    // as long as they run, and its white comes with the next frame. Handlers that last less than
+    // a frame would show it for less than that, and a loop at a short interval would pay a paint
+    // and a flush of the window at every step for it: the yellow is painted at once while the
+    // handlers take a frame or more, as the last ones did, or as the first may.
+    if (slowHandlers_)
+        FCountLabel->Repaint();
+    const auto handlersStart = std::chrono::steady_clock::now();
     if (!Survives(*this, [this] { Click(); }))
         return;
+    slowHandlers_ = std::chrono::steady_clock::now() - handlersStart >= kFrame;
     measured.Finish();
     // A handler may have stopped the loop: read FLooping again.
     FDisplayState = FLooping ? 1 : 0;

@@ -220,6 +220,8 @@ private:
     qint32 FCount = 0;
     qint32 FLoopLimit = 1000000;
     int busy_ = 0; // steps and click accountings now running, nested
+    // Whether the last click's handlers ran long enough for its yellow counter to be seen.
+    bool slowHandlers_ = true;
     TIterEvent FOnIterEvent;
     TNotifyEvent FOnChange;
     TPermitEvent FOnBeforeDialog;

@@ -166,9 +166,9 @@ void TestIteration::counterShowsYellowWhileOnClickRuns_data()
     QTest::newRow("a step of a running loop") << true;
 }
 
-// What the window has on the screen, not what the counter would paint now: a handler that runs
-// for long shows a yellow counter all the while, and the counter's colour from before the
-// click once the next frame has come.
+// What the window has on the screen, not what the counter would paint now: handlers that run
+// for a frame or more show a yellow counter all the while, and the counter's colour from before
+// the click once the next frame has come.
 void TestIteration::counterShowsYellowWhileOnClickRuns()
 {
     QFETCH(bool, looping);
@@ -185,7 +185,10 @@ void TestIteration::counterShowsYellowWhileOnClickRuns()
         return image.pixelColor(0, image.height() - 1);
     };
     QColor during;
-    f.onClick = [&] { during = shown(); };
+    f.onClick = [&] {
+        during = shown();
+        QTest::qSleep(20);
+    };
     if (looping)
         f.cyclomat->StartLoop();
     const QColor expectedAfter = looping ? QColor(Qt::white) : QColor(shown());
