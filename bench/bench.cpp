@@ -162,6 +162,20 @@ void ScaleRow(const std::string& name, const Figure& figure, const char* unit, d
                 unit, ratio.min, ratio.median, ratio.max);
 }
 
+// Runs the component's side and the reference's in the order of `round`: the component first
+// in even rounds, the reference first in odd ones.
+void InTurn(int round, const std::function<void()>& oursSide,
+            const std::function<void()>& referenceSide)
+{
+    if (round % 2 == 0) {
+        oursSide();
+        referenceSide();
+    } else {
+        referenceSide();
+        oursSide();
+    }
+}
+
 // N components against as many plain-Qt loops, and the fairness of a thousand of them: the
 // process that the bench starts with kManyArgument measures these and prints their rows.
 int RunMany()
@@ -173,27 +187,17 @@ int RunMany()
     int descriptorsHeld = 0;
     bool tenThousandRan = true;
     for (int round = 0; round < kRounds; ++round) {
-        const bool oursFirst = round % 2 == 0;
-        const auto inTurn = [&](const std::function<void()>& oursSide,
-                                const std::function<void()>& referenceSide) {
-            if (oursFirst) {
-                oursSide();
-                referenceSide();
-            } else {
-                referenceSide();
-                oursSide();
-            }
-        };
-
         // All running at once, each on its timer.
         for (size_t i = 0; i < kManyCounts.size(); ++i) {
             const int count = kManyCounts[i];
             const int settleMs = 100 + count / 20;
             LoopRun oursMany, expertMany;
-            inTurn([&] { oursMany = ours->RunFor(count, kManyInterval, settleMs, kManyWindowMs); },
-                   [&] {
-                       expertMany = expert->RunFor(count, kManyInterval, settleMs, kManyWindowMs);
-                   });
+            InTurn(
+                round,
+                [&] { oursMany = ours->RunFor(count, kManyInterval, settleMs, kManyWindowMs); },
+                [&] {
+                    expertMany = expert->RunFor(count, kManyInterval, settleMs, kManyWindowMs);
+                });
             many[i].Add(oursMany.CpuNsPerStep(), expertMany.CpuNsPerStep());
             if (count == kManyCounts.back()) {
                 descriptorsHeld = std::max(descriptorsHeld, oursMany.timerDescriptors);
@@ -206,8 +210,9 @@ int RunMany()
 
         // How evenly a thousand loops asked for more clicks than the processor gives share it.
         LoopRun oursFair, expertFair;
-        inTurn([&] { oursFair = ours->RunFor(kFairCount, 1, 200, kFairWindowMs); },
-               [&] { expertFair = expert->RunFor(kFairCount, 1, 200, kFairWindowMs); });
+        InTurn(
+            round, [&] { oursFair = ours->RunFor(kFairCount, 1, 200, kFairWindowMs); },
+            [&] { expertFair = expert->RunFor(kFairCount, 1, 200, kFairWindowMs); });
         fairness.Add(Fairness(oursFair.clicks), Fairness(expertFair.clicks));
     }
 
@@ -285,19 +290,6 @@ int main(int argc, char* argv[])
     std::array<TimerFigures, kTimerIntervals.size()> timers;
 
     for (int round = 0; round < kRounds; ++round) {
-        const bool oursFirst = round % 2 == 0;
-        // Runs the component's side and the reference's in this round's order.
-        const auto inTurn = [&](const std::function<void()>& oursSide,
-                                const std::function<void()>& referenceSide) {
-            if (oursFirst) {
-                oursSide();
-                referenceSide();
-            } else {
-                referenceSide();
-                oursSide();
-            }
-        };
-
         // Start-up to the first painted frame, and the peak memory on the way: the median of a
         // few starts of each, taking turns, since a start is short beside the machine's moods.
         std::vector<double> demoMs, windowMs, demoMiB, windowMiB;
@@ -309,8 +301,9 @@ int main(int argc, char* argv[])
             mib.push_back(child.PeakMiB());
         };
         for (int start = 0; start < kStartsPerRound; ++start)
-            inTurn([&] { startUp(demo, demoMs, demoMiB); },
-                   [&] { startUp(window, windowMs, windowMiB); });
+            InTurn(
+                round, [&] { startUp(demo, demoMs, demoMiB); },
+                [&] { startUp(window, windowMs, windowMiB); });
         startup.Add(Median(demoMs), Median(windowMs));
         memory.Add(Median(demoMiB), Median(windowMiB));
 
@@ -329,13 +322,14 @@ int main(int argc, char* argv[])
         const auto runExpert = [&] {
             expertRun = Together(expertRun, expert->RunToLimit(1, kLimit));
         };
-        inTurn(
+        InTurn(
+            round,
             [&] {
                 runWithFaces();
                 runWithoutFaces();
             },
             runExpert);
-        inTurn(runExpert, [&] {
+        InTurn(round, runExpert, [&] {
             runWithoutFaces();
             runWithFaces();
         });
@@ -349,8 +343,9 @@ int main(int argc, char* argv[])
         for (size_t i = 0; i < kTimerIntervals.size(); ++i) {
             const int interval = kTimerIntervals[i];
             LoopRun oursTimer, bareTimer;
-            inTurn([&] { oursTimer = RunComponentTimer(interval, TimerTicks(interval)); },
-                   [&] { bareTimer = RunBareTimer(interval, TimerTicks(interval)); });
+            InTurn(
+                round, [&] { oursTimer = RunComponentTimer(interval, TimerTicks(interval)); },
+                [&] { bareTimer = RunBareTimer(interval, TimerTicks(interval)); });
             TimerFigures& figures = timers[i];
             figures.cpu.Add(oursTimer.CpuNsPerStep(), bareTimer.CpuNsPerStep());
             figures.lateness.Add(Median(oursTimer.latenessMs), Median(bareTimer.latenessMs));
@@ -363,8 +358,9 @@ int main(int argc, char* argv[])
 
         // The process's CPU over a slow loop against a bare timer that updates a label.
         LoopRun slow, bareLabel, expertSlow;
-        inTurn([&] { slow = ours->RunFor(1, 500, 100, 2100); },
-               [&] { bareLabel = timerWithLabel.RunFor(500, 100, 2100); });
+        InTurn(
+            round, [&] { slow = ours->RunFor(1, 500, 100, 2100); },
+            [&] { bareLabel = timerWithLabel.RunFor(500, 100, 2100); });
         expertSlow = expert->RunFor(1, 500, 100, 2100);
         cpu500.Add(slow.cpuNs, bareLabel.cpuNs);
         cpu500Expert.Add(slow.cpuNs, expertSlow.cpuNs);

@@ -49,7 +49,7 @@ public:
     // would overdraw the budget.
     qint64 Read(qint64 nowNs, qint64 cpuNs)
     {
-        if (read_ && costNs_ > kCheapNs && cpuNs - cpuAtLastNs_ < kShare * costNs_)
+        if (costNs_ > kCheapNs && cpuNs - cpuAtLastNs_ < kShare * costNs_)
             return -1;
         const qint64 heap = ClickMeter::HeapInUse();
         // The reading is work of this thread alone: its wall time is its CPU time, unless the
@@ -59,7 +59,6 @@ public:
         const qint64 costNs = ClickMeter::NowNs() - nowNs;
         costNs_ = std::min(costNs, std::max(2 * costNs_, kCheapNs));
         cpuAtLastNs_ = cpuNs + costNs_;
-        read_ = true;
         return heap;
     }
 
@@ -67,7 +66,6 @@ private:
     static constexpr qint64 kCheapNs = 50000;
     static constexpr qint64 kShare = 50;
 
-    bool read_ = false;
     qint64 cpuAtLastNs_ = 0;
     qint64 costNs_ = 0;
 };
