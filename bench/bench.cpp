@@ -14,7 +14,7 @@
 
 #include "children.h"
 #include "loops.h"
-#include "platform/buttonfaces_p.h"
+#include "platform/painting/buttonfaces_p.h"
 #include "stats.h"
 
 #include <QAbstractEventDispatcher>

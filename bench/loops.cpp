@@ -3,7 +3,7 @@
 
 #include "loops.h"
 
-#include "platform/timer_p.h"
+#include "platform/base/timer_p.h"
 #include "stats.h"
 
 #include <QCoreApplication>

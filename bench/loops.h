@@ -9,8 +9,8 @@
 // QTimer, and a bare timer that updates a label.
 
 #include "component/cyclomat_p.h"
-#include "platform/form_p.h"
-#include "platform/panel_p.h"
+#include "platform/controls/panel_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QLabel>
 #include <QPushButton>

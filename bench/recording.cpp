@@ -10,10 +10,10 @@
 // Qt's offscreen platform unless a display or QT_QPA_PLATFORM is set), or
 // `xvfb-run -a build/bench/cyclomat-bench-recording` for xcb.
 
-#include "component/clickmeter_p.h"
 #include "component/cyclomat_p.h"
-#include "component/objectcounter_p.h"
-#include "platform/form_p.h"
+#include "core/meter/clickmeter_p.h"
+#include "core/meter/objectcounter_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,19 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "clickmeter_p.h"
-#include "clickstatisticswindow_p.h"
+#include "core/meter/clickmeter_p.h"
+#include "core/runtime/guard_p.h"
+#include "core/runtime/messageloop_p.h"
+#include "core/runtime/threadcheck_p.h"
 #include "cyclomat_p.h"
 #include "cyclomataccessible_p.h"
 #include "cyclomatdlg_p.h"
 #include "cyclomatmenu_p.h"
-#include "platform/application_p.h"
-#include "platform/convert_p.h"
-#include "platform/edit_p.h"
-#include "platform/formregistry_p.h"
-#include "platform/guard_p.h"
-#include "platform/messageloop_p.h"
-#include "platform/threadcheck_p.h"
+#include "platform/base/application_p.h"
+#include "platform/base/convert_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/forms/formregistry_p.h"
+#include "statistics/clickstatisticswindow_p.h"
 
 #include <chrono>
 

@@ -3,13 +3,13 @@
 
 #pragma once
 
+#include "core/runtime/threadcheck_p.h"
 #include "cyclomat_export.h"
 #include "cyclomatnamespace.h"
-#include "platform/button_p.h"
-#include "platform/label_p.h"
-#include "platform/panel_p.h"
-#include "platform/threadcheck_p.h"
-#include "platform/timer_p.h"
+#include "platform/base/timer_p.h"
+#include "platform/controls/button_p.h"
+#include "platform/controls/label_p.h"
+#include "platform/controls/panel_p.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+#include "core/runtime/messageloop_p.h"
 #include "cyclomataccessible_p.h"
-#include "platform/messageloop_p.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

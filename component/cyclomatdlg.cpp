@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 
 #include "cyclomatdlg_p.h"
-#include "platform/application_p.h"
-#include "platform/bevel_p.h"
-#include "platform/bitbtn_p.h"
-#include "platform/checkbox_p.h"
-#include "platform/convert_p.h"
-#include "platform/edit_p.h"
-#include "platform/formreader_p.h"
-#include "platform/label_p.h"
+#include "platform/base/application_p.h"
+#include "platform/base/convert_p.h"
+#include "platform/controls/bevel_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/checkbox_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/label_p.h"
+#include "platform/forms/formreader_p.h"
 
 #include <algorithm>
 #include <iterator>

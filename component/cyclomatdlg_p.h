@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cyclomat_export.h"
-#include "platform/form_p.h"
+#include "platform/forms/form_p.h"
 
 namespace Cyclomat {
 

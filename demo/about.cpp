@@ -3,10 +3,10 @@
 
 #include "about.h"
 
-#include "platform/bitbtn_p.h"
-#include "platform/edit_p.h"
-#include "platform/formreader_p.h"
-#include "platform/image_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/image_p.h"
+#include "platform/forms/formreader_p.h"
 
 using namespace Cyclomat;
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/form_p.h"
+#include "platform/forms/form_p.h"
 
 using namespace Cyclomat;
 

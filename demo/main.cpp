@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "mainform.h"
-#include "platform/application_p.h"
-#include "platform/exception_p.h"
+#include "platform/base/application_p.h"
+#include "platform/base/exception_p.h"
 #include "program.h"
 
 #include <QApplication>

@@ -4,13 +4,13 @@
 #include "mainform.h"
 
 #include "about.h"
-#include "platform/bitbtn_p.h"
-#include "platform/edit_p.h"
-#include "platform/formreader_p.h"
-#include "platform/image_p.h"
-#include "platform/label_p.h"
-#include "platform/memo_p.h"
-#include "platform/panel_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/image_p.h"
+#include "platform/controls/label_p.h"
+#include "platform/controls/memo_p.h"
+#include "platform/controls/panel_p.h"
+#include "platform/forms/formreader_p.h"
 
 #include <QFile>
 #include <QTimer>

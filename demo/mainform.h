@@ -4,8 +4,8 @@
 #pragma once
 
 #include "component/cyclomat_p.h"
-#include "platform/filesearch_p.h"
-#include "platform/form_p.h"
+#include "platform/base/filesearch_p.h"
+#include "platform/forms/form_p.h"
 
 namespace Cyclomat {
 class TBitBtn;

@@ -7,10 +7,10 @@
 
 #include "component/cyclomataccessible_p.h"
 #include "component/cyclomatdlg_p.h"
-#include "platform/bitbtn_p.h"
-#include "platform/edit_p.h"
-#include "platform/image_p.h"
-#include "platform/panel_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/image_p.h"
+#include "platform/controls/panel_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 

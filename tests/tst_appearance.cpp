@@ -9,18 +9,18 @@
 
 #include "component/cyclomat_p.h"
 #include "component/cyclomatdlg_p.h"
-#include "component/cyclomatwidget_p.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
-#include "platform/bitbtn_p.h"
-#include "platform/checkbox_p.h"
-#include "platform/edit_p.h"
-#include "platform/formreader_p.h"
-#include "platform/label_p.h"
-#include "platform/memo_p.h"
-#include "platform/timer_p.h"
+#include "platform/base/timer_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/checkbox_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/label_p.h"
+#include "platform/controls/memo_p.h"
+#include "platform/forms/formreader_p.h"
 #include "support/modalscript.h"
 #include "support/pixels.h"
+#include "widget/cyclomatwidget_p.h"
 
 #include <QApplication>
 #include <QCheckBox>

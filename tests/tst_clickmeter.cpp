@@ -6,20 +6,20 @@
 // CYCLOMAT_REPORT asks for, the widget's share of it all, the statistics window as the keyboard,
 // a screen reader and the palette meet it, and the menu that a right-click on the button opens.
 
-#include "component/clickexport_p.h"
-#include "component/clickmeter_p.h"
-#include "component/clickplot_p.h"
-#include "component/clickreport_p.h"
-#include "component/clickstatistics_p.h"
-#include "component/clickstatisticswindow_p.h"
-#include "component/cyclomatwidget_p.h"
-#include "component/objectcounter_p.h"
+#include "core/meter/clickexport_p.h"
+#include "core/meter/clickmeter_p.h"
+#include "core/meter/clickreport_p.h"
+#include "core/meter/clickstatistics_p.h"
+#include "core/meter/objectcounter_p.h"
 #include "demo/mainform.h"
-#include "platform/exception_p.h"
-#include "platform/image_p.h"
-#include "platform/menu_p.h"
+#include "platform/base/exception_p.h"
+#include "platform/controls/image_p.h"
+#include "platform/controls/menu_p.h"
+#include "statistics/clickplot_p.h"
+#include "statistics/clickstatisticswindow_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
+#include "widget/cyclomatwidget_p.h"
 
 #include <QAccessible>
 #include <QApplication>

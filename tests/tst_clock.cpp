@@ -6,10 +6,10 @@
 // has its own, and ten thousand running components fit in a process that may open 1024 files.
 
 #include "component/cyclomat_p.h"
-#include "platform/clock_p.h"
-#include "platform/form_p.h"
-#include "platform/panel_p.h"
-#include "platform/timer_p.h"
+#include "core/runtime/clock_p.h"
+#include "platform/base/timer_p.h"
+#include "platform/controls/panel_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDir>

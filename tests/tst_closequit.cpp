@@ -8,12 +8,12 @@
 // it was given.
 
 #include "component/cyclomatdlg_p.h"
-#include "component/cyclomatwidget_p.h"
-#include "platform/bitbtn_p.h"
-#include "platform/edit_p.h"
-#include "platform/exception_p.h"
-#include "platform/form_p.h"
+#include "platform/base/exception_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/forms/form_p.h"
 #include "support/modalscript.h"
+#include "widget/cyclomatwidget_p.h"
 
 #include <QApplication>
 #include <QMainWindow>

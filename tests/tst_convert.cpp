@@ -4,8 +4,8 @@
 // Integer/text conversion: which texts spell a 32-bit number, and what the strict and the
 // lenient readings make of those that do not.
 
-#include "platform/convert_p.h"
-#include "platform/exception_p.h"
+#include "platform/base/convert_p.h"
+#include "platform/base/exception_p.h"
 
 #include <QTest>
 #include <optional>

@@ -5,11 +5,11 @@
 // the key filter of its edit boxes and its two tick boxes.
 
 #include "component/cyclomatdlg_p.h"
-#include "platform/bevel_p.h"
-#include "platform/bitbtn_p.h"
-#include "platform/checkbox_p.h"
-#include "platform/edit_p.h"
-#include "platform/label_p.h"
+#include "platform/controls/bevel_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/checkbox_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/label_p.h"
 #include "support/modalscript.h"
 
 #include <QClipboard>

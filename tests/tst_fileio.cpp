@@ -4,10 +4,10 @@
 // Finding files by pattern and reading text files into lines: whatever their names' bytes, without
 // ever blocking on what a name leads to, and without holding the message loop up for long.
 
-#include "platform/exception_p.h"
-#include "platform/filesearch_p.h"
-#include "platform/form_p.h"
-#include "platform/memo_p.h"
+#include "platform/base/exception_p.h"
+#include "platform/base/filesearch_p.h"
+#include "platform/controls/memo_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QDir>
 #include <QElapsedTimer>

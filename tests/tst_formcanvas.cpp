@@ -4,8 +4,8 @@
 // Lines drawn on a form: on the surface beneath its controls, at the moment of the call, and
 // gone with the next repaint of their area.
 
-#include "platform/form_p.h"
-#include "platform/panel_p.h"
+#include "platform/controls/panel_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QApplication>
 #include <QScreen>

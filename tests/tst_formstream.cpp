@@ -4,13 +4,13 @@
 // Form definitions: values of every kind survive a read and a write, objects nest and load in
 // the right order, and broken definitions are refused with a message that says where and why.
 
-#include "platform/button_p.h"
-#include "platform/form_p.h"
-#include "platform/formreader_p.h"
-#include "platform/formregistry_p.h"
-#include "platform/formwriter_p.h"
-#include "platform/label_p.h"
-#include "platform/panel_p.h"
+#include "platform/controls/button_p.h"
+#include "platform/controls/label_p.h"
+#include "platform/controls/panel_p.h"
+#include "platform/forms/form_p.h"
+#include "platform/forms/formreader_p.h"
+#include "platform/forms/formregistry_p.h"
+#include "platform/forms/formwriter_p.h"
 
 #include <QTest>
 #include <memory>

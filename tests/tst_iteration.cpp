@@ -4,7 +4,7 @@
 // The loop: what a start, a resume, a stop and each click do, in which order they notify, and
 // what a failing handler leaves behind.
 
-#include "platform/exception_p.h"
+#include "platform/base/exception_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
 

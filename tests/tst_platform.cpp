@@ -6,14 +6,14 @@
 // fonts that forms take from the application, what controls that paint their whole area show,
 // and the colours that a palette gives the forms' system colours, legible where text meets them.
 
-#include "platform/button_p.h"
-#include "platform/edit_p.h"
-#include "platform/exception_p.h"
-#include "platform/form_p.h"
-#include "platform/label_p.h"
-#include "platform/panel_p.h"
-#include "platform/scheme_p.h"
-#include "platform/timer_p.h"
+#include "platform/base/exception_p.h"
+#include "platform/base/timer_p.h"
+#include "platform/controls/button_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/label_p.h"
+#include "platform/controls/panel_p.h"
+#include "platform/forms/form_p.h"
+#include "platform/painting/scheme_p.h"
 #include "support/modalscript.h"
 #include "support/pixels.h"
 

@@ -5,9 +5,9 @@
 // order, the panel properties while being loaded, and the confirmed ModalResult.
 
 #include "component/cyclomat_p.h"
-#include "platform/form_p.h"
-#include "platform/formreader_p.h"
-#include "platform/formwriter_p.h"
+#include "platform/forms/form_p.h"
+#include "platform/forms/formreader_p.h"
+#include "platform/forms/formwriter_p.h"
 #include "support/modalscript.h"
 
 #include <QMenu>

@@ -5,12 +5,12 @@
 // right-click on the iterator panel starts.
 
 #include "component/cyclomatdlg_p.h"
-#include "component/cyclomatwidget_p.h"
-#include "platform/bitbtn_p.h"
-#include "platform/checkbox_p.h"
-#include "platform/edit_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/checkbox_p.h"
+#include "platform/controls/edit_p.h"
 #include "support/cyclomatfixture.h"
 #include "support/modalscript.h"
+#include "widget/cyclomatwidget_p.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -6,8 +6,8 @@
 // say. Nothing of either is touched from the other thread, which the ThreadSanitizer build of
 // this suite checks.
 
-#include "component/cyclomatwidget_p.h"
 #include "support/modalscript.h"
+#include "widget/cyclomatwidget_p.h"
 
 #include <QApplication>
 #include <QRegularExpression>

@@ -8,13 +8,13 @@
 // on, style sheets, the disabled look, a right-to-left layout and the keys.
 
 #include "component/cyclomatdlg_p.h"
-#include "component/cyclomatwidget_p.h"
-#include "platform/bitbtn_p.h"
-#include "platform/checkbox_p.h"
-#include "platform/edit_p.h"
-#include "platform/label_p.h"
+#include "platform/controls/bitbtn_p.h"
+#include "platform/controls/checkbox_p.h"
+#include "platform/controls/edit_p.h"
+#include "platform/controls/label_p.h"
 #include "support/modalscript.h"
 #include "support/pixels.h"
+#include "widget/cyclomatwidget_p.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -6,8 +6,8 @@
 // or "$" and at most 32 bits of hexadecimal digits, and nothing after. StrToInt and StrToIntDef
 // must accept the same texts with the same values, and every value reads back from its text.
 
-#include "platform/convert_p.h"
-#include "platform/exception_p.h"
+#include "platform/base/convert_p.h"
+#include "platform/base/exception_p.h"
 
 #include <QRegularExpression>
 #include <cstdio>

@@ -10,9 +10,9 @@
 #include "component/cyclomatdlg_p.h"
 #include "demo/about.h"
 #include "demo/mainform.h"
-#include "platform/application_p.h"
-#include "platform/exception_p.h"
-#include "platform/formreader_p.h"
+#include "platform/base/application_p.h"
+#include "platform/base/exception_p.h"
+#include "platform/forms/formreader_p.h"
 
 #include <QApplication>
 #include <QRegularExpression>

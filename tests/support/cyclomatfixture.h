@@ -4,7 +4,7 @@
 #pragma once
 
 #include "component/cyclomat_p.h"
-#include "platform/form_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QStringList>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "modalscript.h"
 
-#include "platform/form_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "platform/application_p.h"
-#include "platform/form_p.h"
+#include "platform/base/application_p.h"
+#include "platform/forms/form_p.h"
 
 #include <QList>
 #include <QString>

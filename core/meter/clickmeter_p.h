@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "clickring_p.h"
+#include "clickstatistics.h"
+#include "core/runtime/messageloop_p.h"
+#include "cyclomat_export.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace Cyclomat {
+
+// What each click of a component's loop cost. While a loop runs and recording is on, the meter
+// makes a record of every click as its handlers return: the wall time from the press, the GUI
+// thread's CPU time, whether a handler raised an exception, the heap in use and the live
+// QObjects. A loop's start begins a new series of records and its resume goes on with it; its
+// stop sums the series up and writes the process's report. The records live in a fixed ring.
+class CYCLOMAT_EXPORT ClickMeter {
+public:
+    // `name` gives the component's name as the report shows it.
+    explicit ClickMeter(std::function<QString()> name);
+    ~ClickMeter();
+    ClickMeter(const ClickMeter&) = delete;
+    ClickMeter& operator=(const ClickMeter&) = delete;
+
+    // Whether the loop's clicks are recorded. On by default; switched while a loop runs, it
+    // takes effect with the next click.
+    bool Recording() const { return recording_; }
+    void SetRecording(bool recording);
+
+    // The loop, as the component runs it.
+    void LoopStarted();
+    void LoopResumed();
+    void LoopStopped();
+
+    // The loop is about to press the button: the click that the press makes starts here.
+    void Pressed();
+
+    // The measurement of one click, from the loop's press (Pressed), or else from the start of
+    // the click's accounting, to the end of its handlers (Finish) or to an exception that ends
+    // them. A measurement outside a loop, or with recording off, records nothing; one whose
+    // component has gone records nothing either.
+    class Measurement {
+    public:
+        Measurement(Measurement&& other) noexcept;
+        Measurement(const Measurement&) = delete;
+        Measurement& operator=(const Measurement&) = delete;
+        Measurement& operator=(Measurement&&) = delete;
+        ~Measurement();
+
+        // The click handlers have returned.
+        void Finish();
+
+    private:
+        friend class ClickMeter;
+        Measurement(ClickMeter* meter, const QObject& owner);
+        void End(bool failed);
+
+        ClickMeter* meter_;
+        QPointer<const QObject> owner_;
+        qint64 startNs_ = 0;
+        qint64 startCpuNs_ = 0;
+        int exceptions_ = 0;
+        quint64 series_ = 0;
+    };
+    // Starts measuring a click of the component `owner`.
+    Measurement Measure(const QObject& owner);
+
+    // The name of the component, as the report and the window show it.
+    QString Name() const { return name_(); }
+    void SetName(std::function<QString()> name) { name_ = std::move(name); }
+    // The records of the current or the last series, oldest first, and their summary.
+    QList<ClickRecord> Records() const { return ring_.Records(); }
+    ClickSummary Summary() const;
+    // Grows with every record and every new series, so that a view knows when to look again.
+    quint64 Revision() const { return revision_; }
+
+    // Called with the summary of each series, once it has ended: inside the loop's stop, or
+    // after the click whose handler stopped the loop.
+    std::function<void(const ClickSummary&)> OnSeriesEnded;
+
+    // The window that shows the records, if one is open; the meter closes it when it goes.
+    QWidget* Window() const;
+    void SetWindow(QWidget* window);
+
+    // The clock that both ends of a click are read from, and the GUI thread's CPU clock.
+    static qint64 NowNs();
+    static qint64 ThreadCpuNs();
+    // The heap's bytes in use, as the allocator counts them.
+    static qint64 HeapInUse();
+
+private:
+    void Begin(bool newSeries);
+    void EndSeries();
+    void Count(bool counting);
+    void Record(const Measurement& measurement, bool failed);
+
+    std::function<QString()> name_;
+    bool recording_ = true;
+    bool inLoop_ = false;
+    bool countingObjects_ = false;
+    bool objectsCounted_ = false;
+    // Measurements running now, nested; a stop inside one ends the series once they are done.
+    int measuring_ = 0;
+    bool endPending_ = false;
+    quint64 series_ = 0;
+    quint64 revision_ = 0;
+    qint64 clicks_ = 0;
+    qint64 failures_ = 0;
+    ClickRing ring_;
+    // The press of the loop's click, while that click's message is handled.
+    std::optional<TMessageLoopMark> pressMark_;
+    qint64 pressNs_ = 0;
+    qint64 pressCpuNs_ = 0;
+    QPointer<QWidget> window_;
+};
+
+} // namespace Cyclomat

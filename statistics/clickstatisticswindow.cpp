@@ -1,0 +1,310 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#include "clickplot_p.h"
+#include "clickstatisticswindow_p.h"
+#include "core/meter/clickexport_p.h"
+#include "core/meter/clickmeter_p.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace Cyclomat {
+
+namespace {
+
+// How often an open window looks at a running loop's records again.
+constexpr int kRefreshMs = 250;
+
+// Three significant digits, at most.
+QString Digits(double value)
+{
+    const double magnitude = std::abs(value);
+    return QString::number(value, 'f', magnitude < 10 ? 2 : magnitude < 100 ? 1 : 0);
+}
+
+QString Duration(double ns)
+{
+    if (std::abs(ns) < 1e3)
+        return QStringLiteral("%1 ns").arg(std::llround(ns));
+    if (std::abs(ns) < 1e6)
+        return QStringLiteral("%1 µs").arg(Digits(ns / 1e3));
+    if (std::abs(ns) < 1e9)
+        return QStringLiteral("%1 ms").arg(Digits(ns / 1e6));
+    return QStringLiteral("%1 s").arg(Digits(ns / 1e9));
+}
+
+QString Bytes(double bytes)
+{
+    if (std::abs(bytes) < 1024)
+        return QStringLiteral("%1 bytes").arg(std::llround(bytes));
+    if (std::abs(bytes) < 1024.0 * 1024)
+        return QStringLiteral("%1 KiB").arg(Digits(bytes / 1024));
+    if (std::abs(bytes) < 1024.0 * 1024 * 1024)
+        return QStringLiteral("%1 MiB").arg(Digits(bytes / (1024.0 * 1024)));
+    return QStringLiteral("%1 GiB").arg(Digits(bytes / (1024.0 * 1024 * 1024)));
+}
+
+QString Count(double count)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(std::llround(count)));
+}
+
+QString Signed(const QString& amount, double value)
+{
+    return value > 0 ? QLatin1Char('+') + amount : amount;
+}
+
+} // namespace
+
+ClickStatisticsWindow* ClickStatisticsWindow::Show(ClickMeter& meter, QWidget& near, bool activate)
+{
+    auto* window = qobject_cast<ClickStatisticsWindow*>(meter.Window());
+    if (!window) {
+        window = new ClickStatisticsWindow(meter, near.window());
+        meter.SetWindow(window);
+    }
+    window->Refresh();
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    if (!window->shownOnce_) {
+        // A corner of the screen, clear of the window that it belongs to, as far as may be.
+        window->shownOnce_ = true;
+        window->adjustSize();
+        if (const QScreen* screen = near.screen()) {
+            // Beside those of other components that are open, to the left, while there is room.
+            const QRect free = screen->availableGeometry().adjusted(16, 16, -16, -48);
+            QPoint place(free.right() + 1 - window->width(), free.bottom() + 1 - window->height());
+            for (const QWidget* other : QApplication::topLevelWidgets())
+                if (other != window && other->isVisible() &&
+                    qobject_cast<const ClickStatisticsWindow*>(other))
+                    place.rx() = std::max(free.left(),
+                                          std::min(place.x(), other->x() - 16 - window->width()));
+            window->move(place);
+        }
+    }
+    const bool back = window->isVisible();
+    window->show();
+    if (back)
+        window->raise();
+    if (activate)
+        window->activateWindow();
+    return window;
+}
+
+ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
+    : QDialog(parent, Qt::Window), meter_(meter)
+{
+    setObjectName(QStringLiteral("ClickStatistics"));
+    setWindowTitle(Title());
+    // The program ends as it would without it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* layout = new QVBoxLayout(this);
+    verdict_ = new QLabel(this);
+    verdict_->setObjectName(QStringLiteral("Verdict"));
+    verdict_->setWordWrap(true);
+    QFont emphasis = verdict_->font();
+    emphasis.setBold(true);
+    emphasis.setPointSizeF(emphasis.pointSizeF() * 1.2);
+    verdict_->setFont(emphasis);
+    layout->addWidget(verdict_);
+
+    // The summary in two columns of names and values, read across.
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    clicks_ = AddValue(*grid, QStringLiteral("Clicks"));
+    failures_ = AddValue(*grid, QStringLiteral("Failures"));
+    median_ = AddValue(*grid, QStringLiteral("Median duration"));
+    p99_ = AddValue(*grid, QStringLiteral("99th percentile"));
+    heap_ = AddValue(*grid, QStringLiteral("Heap per click"));
+    objects_ = AddValue(*grid, QStringLiteral("Objects per click"));
+    trend_ = AddValue(*grid, QStringLiteral("Duration trend"));
+    layout->addLayout(grid);
+
+    durationPlot_ = new ClickPlot(QStringLiteral("Click duration"), Duration,
+                                  ClickPlot::Reach::MostValues, this);
+    heapPlot_ =
+        new ClickPlot(QStringLiteral("Heap in use"), Bytes, ClickPlot::Reach::AllValues, this);
+    objectsPlot_ =
+        new ClickPlot(QStringLiteral("Live objects"), Count, ClickPlot::Reach::AllValues, this);
+    for (ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_})
+        layout->addWidget(plot, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto addButton = [&](const QString& text, const char* name, auto action) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, action);
+        buttons->addWidget(button);
+    };
+    addButton(QStringLiteral("Save as &CSV…"), "SaveCsv", [this] { SaveAs(false); });
+    addButton(QStringLiteral("Save as &JSON…"), "SaveJson", [this] { SaveAs(true); });
+    addButton(QStringLiteral("&Close"), "Close", &QDialog::reject);
+    layout->addLayout(buttons);
+
+    refresh_ = new QTimer(this);
+    refresh_->setInterval(kRefreshMs);
+    connect(refresh_, &QTimer::timeout, this, &ClickStatisticsWindow::Refresh);
+}
+
+QLabel* ClickStatisticsWindow::AddValue(QGridLayout& grid, const QString& name)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    auto* caption = new QLabel(name + QLatin1Char(':'), this);
+    caption->setBuddy(label);
+    const int place = grid.count() / 2;
+    grid.addWidget(caption, place / 2, place % 2 * 2);
+    grid.addWidget(label, place / 2, place % 2 * 2 + 1);
+    return label;
+}
+
+// The value's text, and its name with it for screen readers, which read a label by its name.
+void ClickStatisticsWindow::ShowValue(QLabel& label, const QString& value)
+{
+    label.setText(value);
+    label.setAccessibleName(label.objectName() + QLatin1String(": ") + value);
+}
+
+QString ClickStatisticsWindow::Title() const
+{
+    const QString name = meter_.Name();
+    return name.isEmpty() ? QStringLiteral("Click statistics")
+                          : QStringLiteral("%1 click statistics").arg(name);
+}
+
+QString ClickStatisticsWindow::Verdict() const
+{
+    return verdict_->text();
+}
+
+void ClickStatisticsWindow::showEvent(QShowEvent* event)
+{
+    Refresh();
+    refresh_->start();
+    QDialog::showEvent(event);
+}
+
+void ClickStatisticsWindow::hideEvent(QHideEvent* event)
+{
+    refresh_->stop();
+    QDialog::hideEvent(event);
+}
+
+void ClickStatisticsWindow::Refresh()
+{
+    setWindowTitle(Title());
+    if (filled_ && meter_.Revision() == shownRevision_)
+        return;
+    filled_ = true;
+    shownRevision_ = meter_.Revision();
+    summary_ = meter_.Summary();
+    const QList<ClickRecord> records = meter_.Records();
+
+    verdict_->setText(summary_.verdict());
+    verdict_->setAccessibleName(QStringLiteral("Verdict: ") + summary_.verdict());
+    ShowValue(*clicks_, Count(double(summary_.clicks())));
+    ShowValue(*failures_, Count(double(summary_.failures())));
+    const bool any = summary_.clicks() > 0;
+    ShowValue(*median_, any ? Duration(double(summary_.durationNsMedian())) : QStringLiteral("–"));
+    ShowValue(*p99_, any ? Duration(double(summary_.durationNsP99())) : QStringLiteral("–"));
+    const double heap = summary_.heapBytesPerClick();
+    ShowValue(*heap_, std::isnan(heap) ? QStringLiteral("–") : Signed(Bytes(heap), heap));
+    const double objects = summary_.objectsPerClick();
+    const bool counted = records.isEmpty() || records.constFirst().objects >= 0;
+    ShowValue(*objects_, !counted ? QStringLiteral("not counted: Qt's object hooks are missing")
+                         : std::isnan(objects) ? QStringLiteral("–")
+                                               : Signed(Digits(objects), objects));
+    const double trend = summary_.durationTrendPerThousand();
+    ShowValue(*trend_, std::isnan(trend)
+                           ? QStringLiteral("–")
+                           : Signed(QString::number(std::llround(trend * 100)), trend) +
+                                 QStringLiteral("% per 1,000 clicks"));
+
+    std::vector<double> clicks;
+    std::vector<double> durations;
+    std::vector<double> heapClicks;
+    std::vector<double> heapBytes;
+    std::vector<double> objectClicks;
+    std::vector<double> objectCounts;
+    for (const ClickRecord& record : records) {
+        clicks.push_back(double(record.index));
+        durations.push_back(double(record.durationNs));
+        if (record.heapBytes >= 0) {
+            heapClicks.push_back(double(record.index));
+            heapBytes.push_back(double(record.heapBytes));
+        }
+        if (record.objects >= 0) {
+            objectClicks.push_back(double(record.index));
+            objectCounts.push_back(double(record.objects));
+        }
+    }
+    const QString span = records.isEmpty() ? QStringLiteral("no clicks recorded")
+                                           : QStringLiteral("clicks %1 to %2")
+                                                 .arg(Count(double(records.constFirst().index)),
+                                                      Count(double(records.constLast().index)));
+    durationPlot_->setAccessibleDescription(
+        any ? QStringLiteral("Median %1, 99th percentile %2, %3")
+                  .arg(median_->text(), p99_->text(), span)
+            : span);
+    heapPlot_->setAccessibleDescription(
+        heapBytes.empty() ? span
+                          : QStringLiteral("From %1 to %2, %3")
+                                .arg(Bytes(heapBytes.front()), Bytes(heapBytes.back()), span));
+    objectsPlot_->setAccessibleDescription(
+        objectCounts.empty()
+            ? span
+            : QStringLiteral("From %1 to %2, %3")
+                  .arg(Count(objectCounts.front()), Count(objectCounts.back()), span));
+    durationPlot_->SetPoints(std::move(clicks), std::move(durations));
+    heapPlot_->SetPoints(std::move(heapClicks), std::move(heapBytes));
+    objectsPlot_->SetPoints(std::move(objectClicks), std::move(objectCounts),
+                            counted ? QStringLiteral("No clicks recorded")
+                                    : QStringLiteral("Not counted: Qt's object hooks are missing"));
+}
+
+bool ClickStatisticsWindow::SaveCsv(const QString& path, QString* error) const
+{
+    return WriteWhole(path, RecordsCsv(meter_.Records()), error);
+}
+
+bool ClickStatisticsWindow::SaveJson(const QString& path, QString* error) const
+{
+    return WriteWhole(
+        path, ReportJson({ReportEntry(meter_.Name(), meter_.Summary(), meter_.Records())}), error);
+}
+
+void ClickStatisticsWindow::SaveAs(bool json)
+{
+    const QString name = meter_.Name().isEmpty() ? QStringLiteral("clicks")
+                                                 : meter_.Name() + QStringLiteral("-clicks");
+    const QString suggested =
+        QDir::current().filePath(name + (json ? QStringLiteral(".json") : QStringLiteral(".csv")));
+    const QString path = QFileDialog::getSaveFileName(
+        this,
+        json ? QStringLiteral("Save the clicks as JSON") : QStringLiteral("Save the clicks as CSV"),
+        suggested, json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!(json ? SaveJson(path, &error) : SaveCsv(path, &error)))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("The clicks could not be saved to %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), error));
+}
+
+} // namespace Cyclomat
