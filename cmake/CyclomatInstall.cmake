@@ -6,6 +6,12 @@
 include(CMakePackageConfigHelpers)
 set(cyclomat_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Cyclomat)
 
+# The engine's library goes in a package of its own: a program that drives a loop without
+# widgets needs nothing else of this project.
+install(TARGETS cyclomatcore EXPORT CyclomatTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        COMPONENT Cyclomat_CoreRuntime NAMELINK_COMPONENT Cyclomat_Development
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Cyclomat_Development)
 install(TARGETS cyclomat ${cyclomat_resource_targets} EXPORT CyclomatTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
         COMPONENT Cyclomat_Runtime NAMELINK_COMPONENT Cyclomat_Development
@@ -14,7 +20,8 @@ install(TARGETS cyclomat ${cyclomat_resource_targets} EXPORT CyclomatTargets
     OBJECTS DESTINATION ${CMAKE_INSTALL_LIBDIR}/cyclomat COMPONENT Cyclomat_Development)
 
 # The public headers, and nothing of the layers beneath the widget.
-install(FILES ${cyclomat_public_headers} ${PROJECT_BINARY_DIR}/generated/cyclomat_export.h
+install(FILES ${cyclomatcore_public_headers} ${cyclomatcore_export_header}
+    ${cyclomat_public_headers} ${cyclomat_export_header}
     DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/Cyclomat COMPONENT Cyclomat_Development)
 
 # The shared library for builds without CMake: cyclomat.pc, its paths relative to its own place

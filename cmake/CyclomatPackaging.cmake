@@ -4,7 +4,8 @@
 # Debian packages of a shared build configured for the prefix /usr, made by `cpack -G DEB` in the
 # build directory (tools/build-packages configures, builds and packages so, with Debian's
 # hardening flags):
-# - libcyclomat2, the shared library alone, for running programs;
+# - libcyclomatcore2, the engine's shared library (the loop and the click meter on Qt Core);
+# - libcyclomat2, the widget's shared library alone, for running programs;
 # - libcyclomat-dev, its headers, CMake package files and Designer plugin, for building them (the
 #   plugin is of use only to someone who builds the forms it helps to draw);
 # - cyclomat-demo, the demo program.
@@ -31,8 +32,10 @@ if(NOT library_dir)
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${library_dir})
 
+set(core_package libcyclomatcore${PROJECT_VERSION_MAJOR})
 set(runtime_package libcyclomat${PROJECT_VERSION_MAJOR})
-set(same_library "${runtime_package} (= ${PROJECT_VERSION})")
+set(same_core "${core_package} (= ${PROJECT_VERSION})")
+set(same_library "${runtime_package} (= ${PROJECT_VERSION}), ${same_core}")
 set(summary "self-clicking push button for Qt Widgets")
 set(about "TCyclomat is a push button with a start/stop panel, a click counter and a
 timer, so that the button clicks itself at a set interval up to a set number
@@ -56,13 +59,26 @@ endif()
 file(CONFIGURE OUTPUT ${control_dir}/shlibs
     CONTENT "libcyclomat ${PROJECT_VERSION_MAJOR} ${runtime_package} (>= ${PROJECT_VERSION})\n")
 file(CONFIGURE OUTPUT ${control_dir}/triggers CONTENT "activate-noawait ldconfig\n")
+# The engine's library exports its private symbol version alone, for the libraries and programs
+# built with it: they depend on this very version.
+file(CONFIGURE OUTPUT ${control_dir}/core/shlibs
+    CONTENT "libcyclomatcore ${PROJECT_VERSION_MAJOR} ${core_package} (= ${PROJECT_VERSION})\n")
+set(CPACK_DEBIAN_CYCLOMAT_CORERUNTIME_PACKAGE_NAME ${core_package})
+set(CPACK_DEBIAN_CYCLOMAT_CORERUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_CYCLOMAT_CORERUNTIME_PACKAGE_CONTROL_EXTRA
+    ${control_dir}/core/shlibs ${control_dir}/triggers)
+set(CPACK_DEBIAN_CYCLOMAT_CORERUNTIME_DESCRIPTION "${summary} - engine library
+${about}
+This package holds the shared library of the loop's engine and its click
+meter, on Qt Core alone.")
 set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_NAME ${runtime_package})
 set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_DEPENDS "${same_core}")
 set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_CONTROL_EXTRA
     ${control_dir}/shlibs ${control_dir}/triggers)
 set(CPACK_DEBIAN_CYCLOMAT_RUNTIME_DESCRIPTION "${summary} - library
 ${about}
-This package holds the shared library.")
+This package holds the shared library of the widget.")
 # lintian looks for calls of libc's checked functions (__read_chk...) to tell that a binary was
 # built with _FORTIFY_SOURCE. The library is, but the compiler knows the size of no buffer that
 # it passes to read() or memcpy(), so it links none of them. The path leaves the architecture
@@ -96,13 +112,14 @@ set(CPACK_DEBIAN_CYCLOMAT_DEMO_DESCRIPTION "${summary} - demo
 ${about}
 This package holds a demo program that shows it with two examples.")
 
-# What cpack's DEB generator cannot write is added once it has made the packages: the runtime
-# package's Multi-Arch field and its symbols file, which lists the symbol version of the public
-# interface alone (cmake/cyclomat.map). The private one carries no promise: nothing built outside
+# What cpack's DEB generator cannot write is added once it has made the packages: the library
+# packages' Multi-Arch field, and the widget library's symbols file, which lists the symbol
+# version of the public interface alone (cmake/cyclomat.map). The private one carries no promise: nothing built outside
 # this tree can use it, and the packages built here depend on this very version of the library.
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/finish.cmake)
 set(CPACK_CYCLOMAT_PUBLIC_SYMBOL_VERSION CYCLOMAT_${PROJECT_VERSION_MAJOR})
 set(CPACK_CYCLOMAT_BUILD_DEPENDS_PACKAGE ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME})
+set(CPACK_CYCLOMAT_LIBRARY_PACKAGES ${core_package} ${runtime_package})
 
 # Every package carries the licence as its copyright file and the packages' changelog, each
 # only in packages: a plain install leaves them out.
@@ -110,8 +127,8 @@ find_program(GZIP_EXECUTABLE gzip REQUIRED)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${control_dir}/changelog COPYONLY)
 execute_process(COMMAND ${GZIP_EXECUTABLE} --best --no-name --force --keep ${control_dir}/changelog
     COMMAND_ERROR_IS_FATAL ANY)
-set(components Cyclomat_Runtime Cyclomat_Development Cyclomat_Demo)
-set(packages ${runtime_package} ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}
+set(components Cyclomat_CoreRuntime Cyclomat_Runtime Cyclomat_Development Cyclomat_Demo)
+set(packages ${core_package} ${runtime_package} ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}
     ${CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_NAME})
 foreach(component package IN ZIP_LISTS components packages)
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${package})

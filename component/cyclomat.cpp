@@ -13,7 +13,6 @@
 #include "platform/base/convert_p.h"
 #include "platform/controls/edit_p.h"
 #include "platform/forms/formregistry_p.h"
-#include "statistics/clickstatisticswindow_p.h"
 
 #include <chrono>
 
@@ -679,7 +678,7 @@ bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
 
 void TCyclomat::ShowClickStatistics(bool activate)
 {
-    ClickStatisticsWindow::Show(*FMeter, *Widget(), activate);
+    FMeter->Show(*Widget(), activate);
 }
 
 // --- The property dialog ----------------------------------------------------------------------

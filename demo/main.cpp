@@ -225,7 +225,9 @@ int main(int argc, char* argv[])
     // it.
     EndOnRequest([] { Form1->Close(); });
 
-    Application().Run();
+    // The message loop runs until the main form closes.
+    Form1->Show();
+    QApplication::exec();
     Form1 = nullptr;
     return EXIT_SUCCESS;
 }

@@ -66,6 +66,15 @@ QString Signed(const QString& amount, double value)
     return value > 0 ? QLatin1Char('+') + amount : amount;
 }
 
+// The window is how the meters of this library show their records.
+[[maybe_unused]] const bool registered = [] {
+    ClickMeter::SetViewer([](ClickMeter& meter, QObject& near, bool activate) {
+        if (auto* widget = qobject_cast<QWidget*>(&near))
+            ClickStatisticsWindow::Show(meter, *widget, activate);
+    });
+    return true;
+}();
+
 } // namespace
 
 ClickStatisticsWindow* ClickStatisticsWindow::Show(ClickMeter& meter, QWidget& near, bool activate)
@@ -215,21 +224,21 @@ void ClickStatisticsWindow::Refresh()
     summary_ = meter_.Summary();
     const QList<ClickRecord> records = meter_.Records();
 
-    verdict_->setText(summary_.verdict());
-    verdict_->setAccessibleName(QStringLiteral("Verdict: ") + summary_.verdict());
-    ShowValue(*clicks_, Count(double(summary_.clicks())));
-    ShowValue(*failures_, Count(double(summary_.failures())));
-    const bool any = summary_.clicks() > 0;
-    ShowValue(*median_, any ? Duration(double(summary_.durationNsMedian())) : QStringLiteral("–"));
-    ShowValue(*p99_, any ? Duration(double(summary_.durationNsP99())) : QStringLiteral("–"));
-    const double heap = summary_.heapBytesPerClick();
+    verdict_->setText(summary_.verdict);
+    verdict_->setAccessibleName(QStringLiteral("Verdict: ") + summary_.verdict);
+    ShowValue(*clicks_, Count(double(summary_.clicks)));
+    ShowValue(*failures_, Count(double(summary_.failures)));
+    const bool any = summary_.clicks > 0;
+    ShowValue(*median_, any ? Duration(double(summary_.durationNsMedian)) : QStringLiteral("–"));
+    ShowValue(*p99_, any ? Duration(double(summary_.durationNsP99)) : QStringLiteral("–"));
+    const double heap = summary_.heapBytesPerClick;
     ShowValue(*heap_, std::isnan(heap) ? QStringLiteral("–") : Signed(Bytes(heap), heap));
-    const double objects = summary_.objectsPerClick();
+    const double objects = summary_.objectsPerClick;
     const bool counted = records.isEmpty() || records.constFirst().objects >= 0;
     ShowValue(*objects_, !counted ? QStringLiteral("not counted: Qt's object hooks are missing")
                          : std::isnan(objects) ? QStringLiteral("–")
                                                : Signed(Digits(objects), objects));
-    const double trend = summary_.durationTrendPerThousand();
+    const double trend = summary_.durationTrendPerThousand;
     ShowValue(*trend_, std::isnan(trend)
                            ? QStringLiteral("–")
                            : Signed(QString::number(std::llround(trend * 100)), trend) +

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "core/meter/clickstatistics.h"
+#include "core/meter/clicksummary_p.h"
 #include "cyclomat_export.h"
 
 #include <QDialog>
@@ -42,7 +42,7 @@ public:
 
     // What the window shows now.
     QString Verdict() const;
-    const ClickSummary& Summary() const { return summary_; }
+    const LoopSummary& Summary() const { return summary_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,7 +55,7 @@ private:
     void ShowValue(QLabel& label, const QString& value);
 
     ClickMeter& meter_;
-    ClickSummary summary_;
+    LoopSummary summary_;
     quint64 shownRevision_ = 0;
     bool filled_ = false;
     bool shownOnce_ = false;

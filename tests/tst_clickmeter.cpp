@@ -9,7 +9,7 @@
 #include "core/meter/clickexport_p.h"
 #include "core/meter/clickmeter_p.h"
 #include "core/meter/clickreport_p.h"
-#include "core/meter/clickstatistics_p.h"
+#include "core/meter/clicksummary_p.h"
 #include "core/meter/objectcounter_p.h"
 #include "demo/mainform.h"
 #include "platform/base/exception_p.h"
@@ -330,7 +330,7 @@ void TestClickMeter::verdictInWords()
     QFETCH(int, failures);
     QFETCH(int, clicks);
     QFETCH(QString, verdict);
-    ClickSummaryData summary;
+    LoopSummary summary;
     summary.clicks = clicks;
     summary.failures = failures;
     summary.durationNsMedian = 100000;
@@ -347,17 +347,17 @@ void TestClickMeter::summaryOfRecords()
     for (int click = 1; click <= 100; ++click)
         records << Record(click, (101 - click) * 1000, 1000000 + 64 * click, 200 + 2 * click,
                           click == 50);
-    const ClickSummary summary = Summarize(records, 100, 1);
+    const LoopSummary summary = Summarize(records, 100, 1);
 
-    QCOMPARE(summary.clicks(), 100);
-    QCOMPARE(summary.failures(), 1);
+    QCOMPARE(summary.clicks, 100);
+    QCOMPARE(summary.failures, 1);
     // Ranks of durations that occurred: the 50th and the 99th of 100.
-    QCOMPARE(summary.durationNsMedian(), 50000);
-    QCOMPARE(summary.durationNsP99(), 99000);
-    QCOMPARE(summary.heapBytesPerClick(), 64.0);
-    QCOMPARE(summary.objectsPerClick(), 2.0);
-    QVERIFY(summary.durationTrendPerThousand() < 0);
-    QCOMPARE(summary.verdict(),
+    QCOMPARE(summary.durationNsMedian, 50000);
+    QCOMPARE(summary.durationNsP99, 99000);
+    QCOMPARE(summary.heapBytesPerClick, 64.0);
+    QCOMPARE(summary.objectsPerClick, 2.0);
+    QVERIFY(summary.durationTrendPerThousand < 0);
+    QCOMPARE(summary.verdict,
              "grows about 2 objects and 64 bytes per click; 1 of 100 clicks failed");
 
     const ClickSummary none;
@@ -373,7 +373,7 @@ void TestClickMeter::warmUpIsLeftOut()
     for (int click = 1; click <= 1000; ++click)
         records << Record(click, 40000, 1000000 + 10000 * std::min(click, 100),
                           100 + std::min(click, 100), false);
-    QCOMPARE(Summarize(records, 1000, 0).verdict(), "flat");
+    QCOMPARE(Summarize(records, 1000, 0).verdict, "flat");
 
     QCOMPARE(WarmUpClicks(2000, 2000), 100);
     QCOMPARE(WarmUpClicks(500, 500), 50);
@@ -424,8 +424,8 @@ void TestClickMeter::loopClicksAreRecordedOthersAreNot()
         QVERIFY(record.objects > 0);
         QVERIFY(!record.failed);
     }
-    QCOMPARE(f.cyclomat->Meter().Summary().clicks(), 3);
-    QCOMPARE(f.cyclomat->Meter().Summary().verdict(), "too few clicks to judge");
+    QCOMPARE(f.cyclomat->Meter().Summary().clicks, 3);
+    QCOMPARE(f.cyclomat->Meter().Summary().verdict, "too few clicks to judge");
 }
 
 void TestClickMeter::recordSpansThePressAndNotWhatCameBefore()
@@ -474,14 +474,14 @@ void TestClickMeter::failingHandlerIsRecorded()
     QVERIFY(!records.at(0).failed);
     QVERIFY(records.at(1).failed);
     QVERIFY(records.at(1).durationNs > 0);
-    QCOMPARE(f.cyclomat->Meter().Summary().failures(), 1);
+    QCOMPARE(f.cyclomat->Meter().Summary().failures, 1);
 }
 
 void TestClickMeter::clickThatStopsTheLoopIsInItsSummary()
 {
     CyclomatFixture f;
-    QList<ClickSummary> summaries;
-    f.cyclomat->Meter().OnSeriesEnded = [&](const ClickSummary& summary) { summaries << summary; };
+    QList<LoopSummary> summaries;
+    f.cyclomat->Meter().OnSeriesEnded = [&](const LoopSummary& summary) { summaries << summary; };
     f.onClick = [&] {
         new QObject(f.form.get());
         if (f.cyclomat->Count() == 3)
@@ -490,7 +490,7 @@ void TestClickMeter::clickThatStopsTheLoopIsInItsSummary()
     RunLoop(f, 10);
 
     QCOMPARE(summaries.size(), 1);
-    QCOMPARE(summaries.first().clicks(), 3);
+    QCOMPARE(summaries.first().clicks, 3);
     const QList<ClickRecord> records = f.cyclomat->Meter().Records();
     QCOMPARE(records.size(), 3);
     // The objects of the last click are counted too.
@@ -513,7 +513,7 @@ void TestClickMeter::startBeginsAfreshResumeGoesOn()
     for (const ClickRecord& record : f.cyclomat->Meter().Records())
         indexes << record.index;
     QCOMPARE(indexes, (QList<qint64>{1, 2, 3, 4}));
-    QCOMPARE(f.cyclomat->Meter().Summary().clicks(), 4);
+    QCOMPARE(f.cyclomat->Meter().Summary().clicks, 4);
 
     RunLoop(f, 1);
     QCOMPARE(f.cyclomat->Meter().Records().size(), 1);
@@ -535,15 +535,15 @@ void TestClickMeter::leakingHandlerShowsInTheRecords()
     QCOMPARE(records.size(), 40);
     for (qsizetype i = 1; i < records.size(); ++i)
         QCOMPARE(records.at(i).objects - records.at(i - 1).objects, 1);
-    const ClickSummary summary = f.cyclomat->Meter().Summary();
-    QCOMPARE(summary.objectsPerClick(), 1.0);
-    QVERIFY2(std::abs(summary.heapBytesPerClick() - 65536) < 65536 * 0.1,
-             qPrintable(QString::number(summary.heapBytesPerClick())));
+    const LoopSummary summary = f.cyclomat->Meter().Summary();
+    QCOMPARE(summary.objectsPerClick, 1.0);
+    QVERIFY2(std::abs(summary.heapBytesPerClick - 65536) < 65536 * 0.1,
+             qPrintable(QString::number(summary.heapBytesPerClick)));
     // The allocator's own bookkeeping and Qt's may add a little to each click's 64 KiB.
     QVERIFY2(QRegularExpression(QStringLiteral("^grows about 1 object and 6[3-6] KiB per click"))
-                 .match(summary.verdict())
+                 .match(summary.verdict)
                  .hasMatch(),
-             qPrintable(summary.verdict()));
+             qPrintable(summary.verdict));
 }
 
 void TestClickMeter::recordingOffRecordsNothingAndCountsNoObjects()
@@ -554,7 +554,7 @@ void TestClickMeter::recordingOffRecordsNothingAndCountsNoObjects()
     f.onClick = [] { QCOMPARE(qtHookData[3], quintptr(0)); };
     RunLoop(f, 3);
     QVERIFY(f.cyclomat->Meter().Records().isEmpty());
-    QCOMPARE(f.cyclomat->Meter().Summary().verdict(), "no clicks recorded");
+    QCOMPARE(f.cyclomat->Meter().Summary().verdict, "no clicks recorded");
 
     // Switched on while the loop runs, from the next click on.
     f.onClick = nullptr;
@@ -867,12 +867,12 @@ void TestClickMeter::windowIsOneAndFollowsTheLoop()
     for (int tick = 0; tick < 29; ++tick)
         QVERIFY(f.timer->DeliverTick());
     window->Refresh();
-    QCOMPARE(window->Summary().clicks(), 30);
+    QCOMPARE(window->Summary().clicks, 30);
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Clicks"))->text(), "30");
     while (f.timer->DeliverTick()) {
     }
     window->Refresh();
-    QCOMPARE(window->Verdict(), f.cyclomat->Meter().Summary().verdict());
+    QCOMPARE(window->Verdict(), f.cyclomat->Meter().Summary().verdict);
     QVERIFY(window->Verdict().startsWith("grows about 1 object"));
     const QList<ClickPlot*> plots = window->findChildren<ClickPlot*>();
     QCOMPARE(plots.size(), 3);
@@ -999,11 +999,11 @@ void TestClickMeter::demoShowsWhatTheClicksCostAfterEachExample()
     QVERIFY(!StatisticsWindow());
     QTRY_VERIFY(StatisticsWindow(QStringLiteral("Cyclomat1 click statistics")));
     ClickStatisticsWindow* story = StatisticsWindow(QStringLiteral("Cyclomat1 click statistics"));
-    QCOMPARE(story->Summary().clicks(), 7);
+    QCOMPARE(story->Summary().clicks, 7);
     QVERIFY(story->testAttribute(Qt::WA_ShowWithoutActivating));
     runToTheEnd(form.Cyclomat2());
     QTRY_VERIFY(StatisticsWindow(QStringLiteral("Cyclomat2 click statistics")));
-    QCOMPARE(StatisticsWindow(QStringLiteral("Cyclomat2 click statistics"))->Summary().clicks(), 3);
+    QCOMPARE(StatisticsWindow(QStringLiteral("Cyclomat2 click statistics"))->Summary().clicks, 3);
 
     // A story that ends under the user's own clicks, with no loop running, shows nothing.
     story->close();
@@ -1039,7 +1039,7 @@ void TestClickMeter::rightClickOnTheButtonOpensTheMenu()
     QVERIFY(!StatisticsWindow());
     // The choice runs once the menu's own work is over.
     QTRY_VERIFY(StatisticsWindow());
-    QCOMPARE(StatisticsWindow()->Summary().clicks(), 2);
+    QCOMPARE(StatisticsWindow()->Summary().clicks, 2);
 }
 
 void TestClickMeter::programsMenuTakesThePlaceOfTheComponents_data()
@@ -1118,7 +1118,7 @@ void TestClickMeter::heapIsReadWithinItsShareOfTheLoop()
                             .arg(read)
                             .arg(readNs / 1000)
                             .arg(loopNs / 1000000)));
-    const double perClick = f.cyclomat->Meter().Summary().heapBytesPerClick();
+    const double perClick = f.cyclomat->Meter().Summary().heapBytesPerClick;
     QVERIFY2(std::abs(perClick - 4096) < 4096 * 0.1, qPrintable(QString::number(perClick)));
 }
 

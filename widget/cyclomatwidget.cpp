@@ -3,6 +3,7 @@
 
 #include "cyclomatwidget.h"
 
+#include "clickstatistics_p.h"
 #include "core/meter/clickmeter_p.h"
 #include "core/runtime/threadcheck_p.h"
 #include "cyclomatwidget_p.h"
@@ -18,10 +19,13 @@ CyclomatWidgetComponent::CyclomatWidgetComponent(TComponent* owner, CyclomatWidg
     // The report names the component by the widget.
     Meter().SetName([widget = widget_] { return widget ? widget->objectName() : QString(); });
     // Queued, so that no slot runs inside the stop or the click that made it.
-    Meter().OnSeriesEnded = [widget = widget_](const ClickSummary& summary) {
+    Meter().OnSeriesEnded = [widget = widget_](const LoopSummary& data) {
         if (widget)
             QMetaObject::invokeMethod(
-                widget, [widget, summary] { Q_EMIT widget->clickSummaryReady(summary); },
+                widget,
+                [widget, summary = ClickSummaryPrivate::Make(data)] {
+                    Q_EMIT widget->clickSummaryReady(summary);
+                },
                 Qt::QueuedConnection);
     };
 }
@@ -463,7 +467,7 @@ ClickSummary CyclomatWidget::clickSummary() const
     if (RefusedFromElsewhere(*this, "CyclomatWidget::clickSummary()"))
         return {};
     Q_D(const CyclomatWidget);
-    return d->component_->Meter().Summary();
+    return ClickSummaryPrivate::Make(d->component_->Meter().Summary());
 }
 
 void CyclomatWidget::showClickStatistics()

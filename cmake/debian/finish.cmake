@@ -2,16 +2,18 @@
 # SPDX-License-Identifier: MIT
 
 # Finishes the Debian packages that cpack has made, with what its DEB generator cannot write; run
-# by cpack (CPACK_POST_BUILD_SCRIPTS) before it copies them out. The runtime package
+# by cpack (CPACK_POST_BUILD_SCRIPTS) before it copies them out. Each library package
 # - is Multi-Arch: same, so that the library of several architectures can be installed at once;
-# - ships a symbols file that dpkg-gensymbols writes from the library it holds, listing the
-#   symbols of the public symbol version only, each with the version that brought it;
 # - leaves the dynamic loader's cache to libc's trigger: the maintainer scripts that cpack writes
 #   for a library under /usr/lib only call ldconfig, and are dropped.
+# The widget library's package also ships a symbols file that dpkg-gensymbols writes from the
+# library it holds, listing the symbols of the public symbol version only, each with the version
+# that brought it. The engine's library has no public symbol version: the packages built against
+# it depend on its very version, as its shlibs file says.
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DPKG_GENSYMBOLS dpkg-gensymbols REQUIRED)
 
-set(package ${CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_NAME})
+set(symbols_package ${CPACK_DEBIAN_CYCLOMAT_RUNTIME_PACKAGE_NAME})
 set(version ${CPACK_PACKAGE_VERSION})
 set(public ${CPACK_CYCLOMAT_PUBLIC_SYMBOL_VERSION})
 set(work ${CPACK_TOPLEVEL_DIRECTORY}/finish)
@@ -22,7 +24,8 @@ set(ldconfig_script
 
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     get_filename_component(name ${deb} NAME)
-    if(NOT name MATCHES "^${package}_")
+    string(REGEX REPLACE "_.*" "" package ${name})
+    if(NOT package IN_LIST CPACK_CYCLOMAT_LIBRARY_PACKAGES)
         continue()
     endif()
     set(tree ${work}/${package})
@@ -44,21 +47,23 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
         endif()
     endforeach()
 
-    # Every exported symbol, then those of the public version: `name@VERSION minimal-version`.
-    execute_process(COMMAND ${DPKG_GENSYMBOLS} -q -p${package} -P${tree} -v${version}
-            -O${work}/all-symbols
-        COMMAND_ERROR_IS_FATAL ANY)
-    file(STRINGS ${work}/all-symbols lines)
-    list(POP_FRONT lines header)
-    list(FILTER lines INCLUDE REGEX "@${public} [^ ]+$")
-    if(NOT lines)
-        message(FATAL_ERROR "${package}: the library exports no symbol of the version ${public}")
-    endif()
-    list(JOIN lines "\n" symbols)
-    file(WRITE ${tree}/DEBIAN/symbols "${header}
+    if(package STREQUAL symbols_package)
+        # Every exported symbol, then those of the public version: `name@VERSION minimal-version`.
+        execute_process(COMMAND ${DPKG_GENSYMBOLS} -q -p${package} -P${tree} -v${version}
+                -O${work}/all-symbols
+            COMMAND_ERROR_IS_FATAL ANY)
+        file(STRINGS ${work}/all-symbols lines)
+        list(POP_FRONT lines header)
+        list(FILTER lines INCLUDE REGEX "@${public} [^ ]+$")
+        if(NOT lines)
+            message(FATAL_ERROR "${package}: the library exports no symbol of the version ${public}")
+        endif()
+        list(JOIN lines "\n" symbols)
+        file(WRITE ${tree}/DEBIAN/symbols "${header}
 * Build-Depends-Package: ${CPACK_CYCLOMAT_BUILD_DEPENDS_PACKAGE}
 ${symbols}
 ")
+    endif()
 
     file(REMOVE ${deb})
     execute_process(COMMAND ${DPKG_DEB} --root-owner-group --build ${tree} ${deb}

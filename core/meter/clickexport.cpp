@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "clickexport_p.h"
+#include "clicksummary_p.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -57,18 +58,18 @@ QByteArray Samples(const QList<ClickRecord>& records)
 
 } // namespace
 
-QByteArray ReportEntry(const QString& name, const ClickSummary& summary,
+QByteArray ReportEntry(const QString& name, const LoopSummary& summary,
                        const QList<ClickRecord>& records)
 {
     const QJsonObject head{
         {QLatin1String("name"), name},
-        {QLatin1String("clicks"), summary.clicks()},
-        {QLatin1String("failures"), summary.failures()},
-        {QLatin1String("durationNsMedian"), summary.durationNsMedian()},
-        {QLatin1String("durationNsP99"), summary.durationNsP99()},
-        {QLatin1String("heapBytesPerClick"), Slope(summary.heapBytesPerClick())},
-        {QLatin1String("objectsPerClick"), Slope(summary.objectsPerClick())},
-        {QLatin1String("verdict"), summary.verdict()},
+        {QLatin1String("clicks"), summary.clicks},
+        {QLatin1String("failures"), summary.failures},
+        {QLatin1String("durationNsMedian"), summary.durationNsMedian},
+        {QLatin1String("durationNsP99"), summary.durationNsP99},
+        {QLatin1String("heapBytesPerClick"), Slope(summary.heapBytesPerClick)},
+        {QLatin1String("objectsPerClick"), Slope(summary.objectsPerClick)},
+        {QLatin1String("verdict"), summary.verdict},
     };
     QByteArray entry = QJsonDocument(head).toJson(QJsonDocument::Compact);
     entry.chop(1);

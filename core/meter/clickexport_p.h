@@ -7,8 +7,8 @@
 // [...]}, with one entry per component (its name, its summary and its records as "samples"), and
 // the records alone as CSV, one line per click.
 
-#include "clickstatistics.h"
-#include "cyclomat_export.h"
+#include "clickrecord.h"
+#include "cyclomatcore_export.h"
 
 #include <QByteArray>
 #include <QList>
@@ -16,17 +16,20 @@
 
 namespace Cyclomat {
 
+class LoopSummary;
+
 // One component's entry of the report, as JSON text: an object.
-CYCLOMAT_EXPORT QByteArray ReportEntry(const QString& name, const ClickSummary& summary,
-                                       const QList<ClickRecord>& records);
+CYCLOMAT_CORE_EXPORT QByteArray ReportEntry(const QString& name, const LoopSummary& summary,
+                                            const QList<ClickRecord>& records);
 // The report of the components whose entries are `entries`.
-CYCLOMAT_EXPORT QByteArray ReportJson(const QList<QByteArray>& entries);
+CYCLOMAT_CORE_EXPORT QByteArray ReportJson(const QList<QByteArray>& entries);
 // The records as CSV: a header line, then index, durationNs, cpuNs, failed (0 or 1), heapBytes
 // and objects (empty where they were not counted) for each click.
-CYCLOMAT_EXPORT QByteArray RecordsCsv(const QList<ClickRecord>& records);
+CYCLOMAT_CORE_EXPORT QByteArray RecordsCsv(const QList<ClickRecord>& records);
 
 // Writes `contents` to the file `path` through a temporary file beside it that then takes the
 // file's place whole, so that a reader never sees half a file. Says in `error` why it could not.
-CYCLOMAT_EXPORT bool WriteWhole(const QString& path, const QByteArray& contents, QString* error);
+CYCLOMAT_CORE_EXPORT bool WriteWhole(const QString& path, const QByteArray& contents,
+                                     QString* error);
 
 } // namespace Cyclomat

@@ -2,11 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "clickmeter_p.h"
-#include "clickreport_p.h"
-#include "clickstatistics_p.h"
 #include "objectcounter_p.h"
 
-#include <QWidget>
+#include <QObject>
 #include <algorithm>
 #include <ctime>
 #include <exception>
@@ -170,7 +168,7 @@ void ClickMeter::EndSeries()
 {
     endPending_ = false;
     Count(inLoop_ && recording_);
-    const ClickSummary summary = Summary();
+    const LoopSummary summary = Summary();
     if (ClickReport* report = ClickReport::Process())
         report->Write();
     if (OnSeriesEnded)
@@ -219,18 +217,37 @@ void ClickMeter::Record(const Measurement& measurement, bool failed)
         report->Changed();
 }
 
-ClickSummary ClickMeter::Summary() const
+LoopSummary ClickMeter::Summary() const
 {
     const QList<ClickRecord> records = ring_.Records();
     return Summarize(records, clicks_, failures_);
 }
 
-QWidget* ClickMeter::Window() const
+namespace {
+ClickMeter::Viewer& TheViewer()
+{
+    static ClickMeter::Viewer viewer;
+    return viewer;
+}
+} // namespace
+
+void ClickMeter::SetViewer(Viewer viewer)
+{
+    TheViewer() = std::move(viewer);
+}
+
+void ClickMeter::Show(QObject& near, bool activate)
+{
+    if (const Viewer& viewer = TheViewer())
+        viewer(*this, near, activate);
+}
+
+QObject* ClickMeter::Window() const
 {
     return window_;
 }
 
-void ClickMeter::SetWindow(QWidget* window)
+void ClickMeter::SetWindow(QObject* window)
 {
     window_ = window;
 }

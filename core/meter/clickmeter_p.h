@@ -3,18 +3,17 @@
 
 #pragma once
 
+#include "clickreport_p.h"
 #include "clickring_p.h"
-#include "clickstatistics.h"
+#include "clicksummary_p.h"
 #include "core/runtime/messageloop_p.h"
-#include "cyclomat_export.h"
+#include "cyclomatcore_export.h"
 
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
-
-class QWidget;
 
 namespace Cyclomat {
 
@@ -23,7 +22,7 @@ namespace Cyclomat {
 // thread's CPU time, whether a handler raised an exception, the heap in use and the live
 // QObjects. A loop's start begins a new series of records and its resume goes on with it; its
 // stop sums the series up and writes the process's report. The records live in a fixed ring.
-class CYCLOMAT_EXPORT ClickMeter {
+class CYCLOMAT_CORE_EXPORT ClickMeter final : public ClickReport::Source {
 public:
     // `name` gives the component's name as the report shows it.
     explicit ClickMeter(std::function<QString()> name);
@@ -75,21 +74,27 @@ public:
     Measurement Measure(const QObject& owner);
 
     // The name of the component, as the report and the window show it.
-    QString Name() const { return name_(); }
+    QString Name() const override { return name_(); }
     void SetName(std::function<QString()> name) { name_ = std::move(name); }
     // The records of the current or the last series, oldest first, and their summary.
-    QList<ClickRecord> Records() const { return ring_.Records(); }
-    ClickSummary Summary() const;
+    QList<ClickRecord> Records() const override { return ring_.Records(); }
+    LoopSummary Summary() const override;
     // Grows with every record and every new series, so that a view knows when to look again.
     quint64 Revision() const { return revision_; }
 
     // Called with the summary of each series, once it has ended: inside the loop's stop, or
     // after the click whose handler stopped the loop.
-    std::function<void(const ClickSummary&)> OnSeriesEnded;
+    std::function<void(const LoopSummary&)> OnSeriesEnded;
 
+    // How a meter's records are shown: the window that the widget library registers, opened
+    // near the object `near` (a widget) and given the focus when `activate` holds.
+    using Viewer = std::function<void(ClickMeter& meter, QObject& near, bool activate)>;
+    static void SetViewer(Viewer viewer);
+    // Shows the records as the viewer does; nothing without one.
+    void Show(QObject& near, bool activate);
     // The window that shows the records, if one is open; the meter closes it when it goes.
-    QWidget* Window() const;
-    void SetWindow(QWidget* window);
+    QObject* Window() const;
+    void SetWindow(QObject* window);
 
     // The clock that both ends of a click are read from, and the GUI thread's CPU clock.
     static qint64 NowNs();
@@ -120,7 +125,7 @@ private:
     std::optional<TMessageLoopMark> pressMark_;
     qint64 pressNs_ = 0;
     qint64 pressCpuNs_ = 0;
-    QPointer<QWidget> window_;
+    QPointer<QObject> window_;
 };
 
 } // namespace Cyclomat

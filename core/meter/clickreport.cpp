@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "clickexport_p.h"
-#include "clickmeter_p.h"
 #include "clickreport_p.h"
 
 #include <QCoreApplication>
@@ -44,9 +43,9 @@ ClickReport::~ClickReport()
     WriteChanges();
 }
 
-void ClickReport::Add(const ClickMeter& meter)
+void ClickReport::Add(const Source& source)
 {
-    components_.append(&meter);
+    components_.append(&source);
     changed_ = true;
     if (!path_.isEmpty() && !writesAtApplicationEnd && this == Process()) {
         qAddPostRoutine(WriteAtApplicationEnd);
@@ -54,18 +53,18 @@ void ClickReport::Add(const ClickMeter& meter)
     }
 }
 
-void ClickReport::Remove(const ClickMeter& meter)
+void ClickReport::Remove(const Source& source)
 {
     const auto found = std::find_if(components_.begin(), components_.end(), [&](const auto& entry) {
-        const auto* live = std::get_if<const ClickMeter*>(&entry);
-        return live && *live == &meter;
+        const auto* live = std::get_if<const Source*>(&entry);
+        return live && *live == &source;
     });
     if (found == components_.end())
         return;
     if (path_.isEmpty())
         components_.erase(found);
     else
-        *found = ReportEntry(meter.Name(), meter.Summary(), meter.Records());
+        *found = ReportEntry(source.Name(), source.Summary(), source.Records());
     changed_ = true;
 }
 
@@ -73,7 +72,7 @@ QByteArray ClickReport::Contents() const
 {
     QList<QByteArray> entries;
     for (const auto& component : components_) {
-        if (const auto* live = std::get_if<const ClickMeter*>(&component))
+        if (const auto* live = std::get_if<const Source*>(&component))
             entries.append(ReportEntry((*live)->Name(), (*live)->Summary(), (*live)->Records()));
         else
             entries.append(std::get<QByteArray>(component));

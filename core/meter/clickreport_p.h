@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "cyclomat_export.h"
+#include "clickrecord.h"
+#include "clicksummary_p.h"
+#include "cyclomatcore_export.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,8 +14,6 @@
 
 namespace Cyclomat {
 
-class ClickMeter;
-
 // The process's click report. When the environment variable CYCLOMAT_REPORT names a file, the
 // report of every component's clicks is written there as JSON: when each loop stops, and when
 // the program ends (as its application object goes, or else at its exit). It holds one entry per
@@ -21,7 +21,7 @@ class ClickMeter;
 // the file and nothing more: it is taken as it is, relative to the directory where the program
 // was when the report was first asked for. A file that cannot be written gets one warning, and
 // the program goes on.
-class CYCLOMAT_EXPORT ClickReport {
+class CYCLOMAT_CORE_EXPORT ClickReport {
 public:
     // The process's report, read from the environment when first asked for; none once it has
     // gone at the program's exit.
@@ -33,13 +33,25 @@ public:
     ClickReport(const ClickReport&) = delete;
     ClickReport& operator=(const ClickReport&) = delete;
 
+    // What the report reads of a component: its name, and the summary and the records of its
+    // current or last loop.
+    class Source {
+    public:
+        virtual QString Name() const = 0;
+        virtual LoopSummary Summary() const = 0;
+        virtual QList<ClickRecord> Records() const = 0;
+
+    protected:
+        ~Source() = default;
+    };
+
     // The file written to, an absolute path, or empty when there is none.
     QString Path() const { return path_; }
 
-    void Add(const ClickMeter& meter);
-    // The meter goes: its entry stays, as it stands now.
-    void Remove(const ClickMeter& meter);
-    // A meter has made a record since the report was written.
+    void Add(const Source& source);
+    // The source goes: its entry stays, as it stands now.
+    void Remove(const Source& source);
+    // A source has made a record since the report was written.
     void Changed() { changed_ = true; }
 
     // Writes the report now, if there is a file to write; returns whether it was written.
@@ -51,8 +63,8 @@ private:
     QByteArray Contents() const;
 
     QString path_;
-    // A live meter, or the entry of one that has gone.
-    QList<std::variant<const ClickMeter*, QByteArray>> components_;
+    // A live source, or the entry of one that has gone.
+    QList<std::variant<const Source*, QByteArray>> components_;
     bool changed_ = false;
     bool warned_ = false;
 };

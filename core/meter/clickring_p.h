@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "clickstatistics.h"
+#include "clickrecord.h"
 
 #include <QList>
 #include <algorithm>

@@ -3,10 +3,8 @@
 
 #include "objectcounter_p.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSet>
-#include <QWidget>
-#include <QWindow>
 #include <atomic>
 #include <dlfcn.h>
 #include <vector>
@@ -58,6 +56,12 @@ bool HoldsOurHooks(const quintptr* hooks)
            hooks[RemoveQObject] == quintptr(&ObjectRemoved);
 }
 
+std::vector<ObjectCounter::Roots>& TheRoots()
+{
+    static std::vector<ObjectCounter::Roots> roots;
+    return roots;
+}
+
 // The objects that the application reaches: itself, its windows and widgets, and their children.
 qint64 ReachableObjects()
 {
@@ -70,12 +74,9 @@ qint64 ReachableObjects()
         }
     };
     reach(QCoreApplication::instance());
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-        for (const QWidget* widget : QApplication::topLevelWidgets())
-            reach(widget);
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        for (const QWindow* window : QGuiApplication::topLevelWindows())
-            reach(window);
+    for (const ObjectCounter::Roots& roots : TheRoots())
+        for (const QObject* root : roots())
+            reach(root);
     while (!pending.empty()) {
         const QObject* object = pending.back();
         pending.pop_back();
@@ -94,6 +95,11 @@ ObjectCounter& ObjectCounter::Process()
 }
 
 ObjectCounter::ObjectCounter(quintptr* hooks) : hooks_(hooks) {}
+
+void ObjectCounter::AddRoots(Roots roots)
+{
+    TheRoots().push_back(std::move(roots));
+}
 
 ObjectCounter::~ObjectCounter()
 {

@@ -3,9 +3,13 @@
 
 #pragma once
 
-#include "cyclomat_export.h"
+#include "cyclomatcore_export.h"
 
+#include <QList>
 #include <QtGlobal>
+#include <functional>
+
+class QObject;
 
 namespace Cyclomat {
 
@@ -16,7 +20,7 @@ namespace Cyclomat {
 // the last count found beyond them. A hook that another tool had installed is called on from
 // ours, and put back when the last user has gone; a tool that hooked in after us keeps calling
 // ours, which then passes every call on without counting.
-class CYCLOMAT_EXPORT ObjectCounter {
+class CYCLOMAT_CORE_EXPORT ObjectCounter {
 public:
     // The counter over Qt's own table, which the process finds by its name: where Qt exports no
     // table, objects are not counted.
@@ -36,6 +40,11 @@ public:
 
     // The live QObjects now, or -1 when they are not counted.
     qint64 Live() const;
+
+    // Adds to the objects that the application reaches, besides itself and its children: the
+    // windows and widgets that a library of a toolkit above Qt Core knows to be at the top.
+    using Roots = std::function<QList<const QObject*>()>;
+    static void AddRoots(Roots roots);
 
 private:
     bool Install();

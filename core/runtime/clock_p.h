@@ -7,7 +7,7 @@
 // of deadlines and wakes its thread once for each group of them, so that a thousand timers cost
 // one wake-up source, not a thousand.
 
-#include "cyclomat_export.h"
+#include "cyclomatcore_export.h"
 
 #include <functional>
 #include <map>
@@ -18,12 +18,12 @@ namespace Cyclomat {
 class ThreadClock;
 
 // Nanoseconds on the monotonic clock.
-CYCLOMAT_EXPORT long long MonotonicNs();
+CYCLOMAT_CORE_EXPORT long long MonotonicNs();
 
 // One deadline in the queue of the clock of the thread that sets it. Once the deadline has
 // passed, the clock takes the alarm out of its queue and rings it, on that thread; deadlines
 // ring in their order, and deadlines that fall together ring in the order they were set.
-class CYCLOMAT_EXPORT ClockAlarm {
+class CYCLOMAT_CORE_EXPORT ClockAlarm {
 public:
     explicit ClockAlarm(std::function<void()> ring);
     ~ClockAlarm();

@@ -4,11 +4,24 @@
 #include "messageloop_p.h"
 
 #include <QAbstractEventDispatcher>
+#include <QDebug>
 #include <QPointer>
+#include <mutex>
 
 namespace Cyclomat {
 
 namespace {
+
+struct Handler {
+    std::mutex mutex;
+    ExceptionHandler report;
+};
+
+Handler& TheHandler()
+{
+    static Handler handler;
+    return handler;
+}
 
 // The passes of the message loop of one thread, counted from its first mark on. Every
 // dispatcher says it is awake once in each pass, whether the pass waited for messages or not.
@@ -48,6 +61,27 @@ LoopPasses& Passes()
 }
 
 } // namespace
+
+void SetExceptionHandler(ExceptionHandler handler)
+{
+    Handler& current = TheHandler();
+    const std::lock_guard lock(current.mutex);
+    current.report = std::move(handler);
+}
+
+void ReportException(const std::exception& error)
+{
+    Handler& current = TheHandler();
+    ExceptionHandler report;
+    {
+        const std::lock_guard lock(current.mutex);
+        report = current.report;
+    }
+    if (report)
+        report(error);
+    else
+        qWarning().noquote() << "Cyclomat: a handler raised an exception:" << error.what();
+}
 
 TMessageLoopMark::TMessageLoopMark() : passes_(Passes().Count()) {}
 

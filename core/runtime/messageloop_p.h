@@ -3,36 +3,44 @@
 
 #pragma once
 
-// The GUI thread's message loop as the platform's handlers meet it: the handling of one message,
+// The GUI thread's message loop as handlers meet it: the handling of one message,
 // which reports the exception that ends it, and a mark that tells whether the loop ran since.
 
-#include "platform/base/application_p.h"
+#include "cyclomatcore_export.h"
 
 #include <QtGlobal>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
 namespace Cyclomat {
 
+// What reports an exception that ended the handling of a message. The application hands its own
+// to the message loop; until one does, the exception is written as a warning.
+using ExceptionHandler = std::function<void(const std::exception& error)>;
+CYCLOMAT_CORE_EXPORT void SetExceptionHandler(ExceptionHandler handler);
+// Reports `error` through the handler that the application gave.
+CYCLOMAT_CORE_EXPORT void ReportException(const std::exception& error);
+
 // Runs the handling of one message. An exception ends that handling: it is reported, and the
-// caller's message loop goes on. Every place where the platform calls into a handler goes
-// through here, so no exception unwinds through the toolkit.
+// caller's message loop goes on. Every place where a handler is called from the message loop
+// goes through here, so no exception unwinds through the toolkit.
 template <typename F> void HandleMessage(F&& handling)
 {
     try {
         std::forward<F>(handling)();
     } catch (const std::exception& error) {
-        Application().HandleException(error);
+        ReportException(error);
     } catch (...) {
-        Application().HandleException(std::runtime_error("Unknown error"));
+        ReportException(std::runtime_error("Unknown error"));
     }
 }
 
 // A mark in its thread's message loop: tells whether the loop has processed messages since
 // the mark was made. A handler that opens a message box, or otherwise lets messages through,
 // runs the loop inside the work that called it, and timers tick meanwhile.
-class TMessageLoopMark {
+class CYCLOMAT_CORE_EXPORT TMessageLoopMark {
 public:
     TMessageLoopMark();
 

@@ -9,7 +9,7 @@
 // and is then queued to the object's thread, where it runs in order with the object's own
 // events, or refused, when it has to answer at once.
 
-#include "cyclomat_export.h"
+#include "cyclomatcore_export.h"
 
 #include <QObject>
 #include <deque>
@@ -24,7 +24,7 @@ namespace Cyclomat {
 // waiting when the queue goes are dropped. They are handed over under a lock of the standard
 // library's, whose order ThreadSanitizer follows, where Qt's own event queue takes locks that it
 // cannot see.
-class CYCLOMAT_EXPORT TCallQueue : public QObject {
+class CYCLOMAT_CORE_EXPORT TCallQueue : public QObject {
     Q_OBJECT
 public:
     TCallQueue() = default;
@@ -42,7 +42,7 @@ private:
 
 // Whether the calling thread is not `object`'s. If so, warns, once for `call` ("Class::name()"),
 // that the call is queued or refused.
-CYCLOMAT_EXPORT bool CalledFromElsewhere(const QObject& object, const char* call, bool queued);
+CYCLOMAT_CORE_EXPORT bool CalledFromElsewhere(const QObject& object, const char* call, bool queued);
 
 // Posts `call` to `queue`, which lives on its object's thread, when the calling thread is another;
 // returns whether it did, and then the caller goes no further.

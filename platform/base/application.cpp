@@ -2,13 +2,35 @@
 // SPDX-License-Identifier: MIT
 
 #include "application_p.h"
+#include "core/meter/objectcounter_p.h"
+#include "core/runtime/messageloop_p.h"
 #include "exception_p.h"
-#include "platform/forms/form_p.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 namespace Cyclomat {
+
+namespace {
+// The message loop reports its handlers' exceptions through the application from the start,
+// and the click meter counts the objects that the application reaches from its windows and
+// widgets.
+[[maybe_unused]] const bool installed = [] {
+    SetExceptionHandler([](const std::exception& error) { Application().HandleException(error); });
+    ObjectCounter::AddRoots([] {
+        QList<const QObject*> roots;
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            for (const QWidget* widget : QApplication::topLevelWidgets())
+                roots.append(widget);
+        if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+            for (const QWindow* window : QGuiApplication::topLevelWindows())
+                roots.append(window);
+        return roots;
+    });
+    return true;
+}();
+} // namespace
 
 TApplication& Application()
 {
@@ -40,14 +62,6 @@ void TApplication::HandleException(const std::exception& error)
     const QString text =
         platformError ? platformError->Message() : QString::fromLocal8Bit(error.what());
     MessageBox(text, title_, TMsgButtons::Ok);
-}
-
-int TApplication::Run()
-{
-    if (!mainForm_)
-        return 0;
-    mainForm_->Show();
-    return QApplication::exec();
 }
 
 } // namespace Cyclomat

@@ -29,7 +29,8 @@ public:
     virtual bool DriveModalForm(TForm& form) = 0;
 };
 
-// The application object: the message boxes, the exception display and the modal seam.
+// The application object: the message boxes, the exception display and the modal seam. It
+// reports every exception that ends the handling of a message.
 class CYCLOMAT_EXPORT TApplication {
 public:
     QString Title() const { return title_; }
@@ -47,9 +48,6 @@ public:
 
     TModalSeam* ModalSeam() const { return seam_; }
     void SetModalSeam(TModalSeam* seam) { seam_ = seam; }
-
-    // Runs the message loop until the main form closes; returns the exit code.
-    int Run();
 
 private:
     QString title_;

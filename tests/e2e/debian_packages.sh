@@ -4,8 +4,9 @@
 # Makes the Debian packages as tools/build-packages makes them, in a build directory of their own
 # (for the prefix /usr, with Debian's hardening flags), and checks them as dpkg and lintian see
 # them: that each holds what the install rules put in its components, in the multiarch
-# directory, with no file in two of them; what each depends on; the runtime package's
-# Multi-Arch field, shlibs and symbols files and trigger, and that it calls no ldconfig itself;
+# directory, with no file in two of them; what each depends on; the library packages' Multi-Arch
+# field, shlibs file and trigger, that they call no ldconfig themselves, and the widget library's
+# symbols file;
 # that every binary is hardened; the changelog's version; and that lintian reports no error and
 # no warning, and no override without its reason. Exits 77 (skipped) without the Debian tools.
 #
@@ -37,15 +38,16 @@ mkdir -p "$work"
 }
 
 major=${version%%.*}
+core=libcyclomatcore$major
 library=libcyclomat$major
 arch=$(dpkg --print-architecture)
 libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-packages="$library libcyclomat-dev cyclomat-demo"
+packages="$core $library libcyclomat-dev cyclomat-demo"
 for package in $packages; do
     [ -f "$out/${package}_${version}_$arch.deb" ] || fail "no package $package"
 done
 set -- "$out"/*.deb
-[ $# -eq 3 ] || fail "packages other than the three: $*"
+[ $# -eq 4 ] || fail "packages other than the four: $*"
 deb() { echo "$out/${1}_${version}_$arch.deb"; }
 
 # --- What each package holds ---------------------------------------------------------------
@@ -65,6 +67,7 @@ lacks() {
 # Each package holds what the install rules put in its components, and its documents.
 components() {
     case $1 in
+    "$core") echo Cyclomat_CoreRuntime ;;
     "$library") echo Cyclomat_Runtime ;;
     libcyclomat-dev) echo Cyclomat_Development Cyclomat_Designer ;;
     cyclomat-demo) echo Cyclomat_Demo ;;
@@ -87,11 +90,14 @@ for package in $packages; do
     files "$package" | grep -v '^/usr/' && fail "$package holds files outside /usr"
 done
 
-# The library and its development files are in the multiarch directory.
-holds "$library" "/$libdir/libcyclomat.so.$version"
-holds "$library" "/$libdir/libcyclomat.so.$major"
-lacks "$library" "/$libdir/libcyclomat.so"
-holds libcyclomat-dev "/$libdir/libcyclomat.so"
+# The libraries and their development files are in the multiarch directory.
+for name in libcyclomatcore libcyclomat; do
+    package=$name$major
+    holds "$package" "/$libdir/$name.so.$version"
+    holds "$package" "/$libdir/$name.so.$major"
+    lacks "$package" "/$libdir/$name.so"
+    holds libcyclomat-dev "/$libdir/$name.so"
+done
 for file in CyclomatConfig.cmake CyclomatConfigVersion.cmake CyclomatTargets.cmake; do
     holds libcyclomat-dev "/$libdir/cmake/Cyclomat/$file"
 done
@@ -119,29 +125,42 @@ depends() {
 }
 # Qt's libraries come from dpkg-shlibdeps, the packages of this build from their rules: the
 # library's private symbol version, which they use, holds only within one version.
+depends "$core" 'libqt6core6 (>= .*)'
 depends "$library" 'libqt6widgets6 (>= .*)'
 depends "$library" 'libc6 (>= .*)'
+depends "$library" "$core (= $version)"
 depends libcyclomat-dev "$library (= $version)"
+depends libcyclomat-dev "$core (= $version)"
 depends libcyclomat-dev qt6-base-dev
 depends cyclomat-demo "$library (= $version)"
+depends cyclomat-demo "$core (= $version)"
 depends cyclomat-demo 'libqt6widgets6 (>= .*)'
 
 # The libraries of several architectures install side by side; the others are one at a time.
-[ "$(field "$library" Multi-Arch)" = same ] ||
-    fail "$library is not Multi-Arch: same: \"$(field "$library" Multi-Arch)\""
-
-# Other packages' programs built against the library depend on this version or a later one.
-control() { dpkg-deb -I "$(deb "$library")" "$1"; }
-shlibs=$(control shlibs)
-[ "$shlibs" = "libcyclomat $major $library (>= $version)" ] || fail "the library's shlibs entry is \"$shlibs\""
-control triggers | grep -qx 'activate-noawait ldconfig' || fail "the library does not trigger ldconfig"
-for script in preinst postinst prerm postrm; do
-    ! control "$script" >/dev/null 2>&1 || fail "$library has a $script: $(control "$script")"
+# The loader learns of them through libc's trigger, and they call no ldconfig themselves.
+control() { dpkg-deb -I "$(deb "$1")" "$2"; }
+for package in "$core" "$library"; do
+    [ "$(field "$package" Multi-Arch)" = same ] ||
+        fail "$package is not Multi-Arch: same: \"$(field "$package" Multi-Arch)\""
+    control "$package" triggers | grep -qx 'activate-noawait ldconfig' ||
+        fail "$package does not trigger ldconfig"
+    for script in preinst postinst prerm postrm; do
+        ! control "$package" "$script" >/dev/null 2>&1 ||
+            fail "$package has a $script: $(control "$package" "$script")"
+    done
 done
+
+# Other packages' programs built against the widget library depend on this version or a later
+# one; those built against the engine's, whose symbols are all private, on this very version.
+shlibs=$(control "$library" shlibs)
+[ "$shlibs" = "libcyclomat $major $library (>= $version)" ] || fail "the library's shlibs entry is \"$shlibs\""
+shlibs=$(control "$core" shlibs)
+[ "$shlibs" = "libcyclomatcore $major $core (= $version)" ] || fail "the engine's shlibs entry is \"$shlibs\""
+! control "$core" symbols >/dev/null 2>&1 || fail "$core has a symbols file"
 
 # The symbols file lists the public symbol version, every symbol the library exports in it and
 # nothing else, each since this version.
-control symbols >"$work/symbols"
+control "$library" symbols >"$work/symbols"
 public=CYCLOMAT_$major
 [ "$(head -n 2 "$work/symbols")" = "$(printf 'libcyclomat.so.%s %s #MINVER#\n* Build-Depends-Package: libcyclomat-dev' "$major" "$library")" ] ||
     fail "the symbols file begins: $(head -n 2 "$work/symbols")"
@@ -220,7 +239,7 @@ hardening=$(lintian --display-info --tags \
 # Programs outside the tree see the widget, the values of its click statistics, its export macros
 # and its namespace's declarations, and none of the layer beneath.
 files libcyclomat-dev | grep '^/usr/include/' >"$work/headers"
-printf '/usr/include/Cyclomat/%s\n' clickstatistics.h cyclomat_export.h cyclomatnamespace.h \
-    cyclomatwidget.h |
+printf '/usr/include/Cyclomat/%s\n' clickrecord.h clickstatistics.h cyclomat_export.h \
+    cyclomatcore_export.h cyclomatnamespace.h cyclomatwidget.h |
     diff -u - "$work/headers" || fail "libcyclomat-dev does not hold exactly the public headers"
 echo "PASS"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The Cyclomat authors
 # SPDX-License-Identifier: MIT
-# Installs the demo's component of a build, with the library, into a fresh prefix and checks it as
+# Installs the demo's component of a build, with the libraries, into a fresh prefix and checks it as
 # a desktop would: the program, its sample files and manual page, a desktop entry that
 # desktop-file-validate accepts, AppStream metadata that appstreamcli accepts, and the icon that
 # both name, at the theme's sizes; and that the installed program's window names the entry as
@@ -38,7 +38,7 @@ fail() {
     exit 1
 }
 
-for component in Cyclomat_Runtime Cyclomat_Demo; do
+for component in Cyclomat_CoreRuntime Cyclomat_Runtime Cyclomat_Demo; do
     "$cmake" --install "$build" --prefix "$prefix" --component "$component" >/dev/null ||
         fail "cmake --install of $component failed"
 done

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
-#include "clickstatistics_p.h"
+#include "clicksummary_p.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -9,62 +9,6 @@
 #include <vector>
 
 namespace Cyclomat {
-
-// --- ClickSummary -----------------------------------------------------------------------------
-
-ClickSummary::ClickSummary() : d(new ClickSummaryData)
-{
-    d->verdict = Verdict(*d, 0);
-}
-
-ClickSummary::ClickSummary(ClickSummaryData* data) : d(data) {}
-ClickSummary::ClickSummary(const ClickSummary& other) = default;
-ClickSummary::ClickSummary(ClickSummary&& other) noexcept = default;
-ClickSummary& ClickSummary::operator=(const ClickSummary& other) = default;
-ClickSummary& ClickSummary::operator=(ClickSummary&& other) noexcept = default;
-ClickSummary::~ClickSummary() = default;
-
-qint64 ClickSummary::clicks() const
-{
-    return d->clicks;
-}
-
-qint64 ClickSummary::failures() const
-{
-    return d->failures;
-}
-
-qint64 ClickSummary::durationNsMedian() const
-{
-    return d->durationNsMedian;
-}
-
-qint64 ClickSummary::durationNsP99() const
-{
-    return d->durationNsP99;
-}
-
-double ClickSummary::heapBytesPerClick() const
-{
-    return d->heapBytesPerClick;
-}
-
-double ClickSummary::objectsPerClick() const
-{
-    return d->objectsPerClick;
-}
-
-double ClickSummary::durationTrendPerThousand() const
-{
-    return d->durationTrendPerThousand;
-}
-
-QString ClickSummary::verdict() const
-{
-    return d->verdict;
-}
-
-// --- The statistics ---------------------------------------------------------------------------
 
 namespace {
 
@@ -182,14 +126,14 @@ double BlockMedianTrend(std::span<const double> at, std::span<const double> valu
     return Median(std::move(slopes));
 }
 
-ClickSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint64 failures)
+LoopSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint64 failures)
 {
-    ClickSummaryData summary;
+    LoopSummary summary;
     summary.clicks = clicks;
     summary.failures = failures;
     if (records.empty()) {
         summary.verdict = Verdict(summary, 0);
-        return summary.ToSummary();
+        return summary;
     }
 
     std::vector<qint64> durations;
@@ -225,10 +169,10 @@ ClickSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint
         summary.durationTrendPerThousand =
             BlockMedianTrend(at, duration) * 1000 / double(summary.durationNsMedian);
     summary.verdict = Verdict(summary, qsizetype(measured.size()));
-    return summary.ToSummary();
+    return summary;
 }
 
-QString Verdict(const ClickSummaryData& summary, qsizetype measured)
+QString Verdict(const LoopSummary& summary, qsizetype measured)
 {
     if (summary.clicks == 0)
         return QStringLiteral("no clicks recorded");

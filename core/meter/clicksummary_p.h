@@ -7,17 +7,20 @@
 // slopes of the heap, the live objects and the duration, and the verdict that puts them in
 // words.
 
-#include "clickstatistics.h"
-#include "cyclomat_export.h"
+#include "clickrecord.h"
+#include "cyclomatcore_export.h"
 
-#include <QSharedData>
+#include <QString>
 #include <cmath>
 #include <span>
 
 namespace Cyclomat {
 
-class ClickSummaryData : public QSharedData {
-public:
+// The summary of a loop's click records: how many clicks ran and failed, how long they took,
+// and how the heap, the live objects and the duration grew per click after a short warm-up, as
+// robust slopes that one odd click does not move; NaN where there is too little to tell. A
+// default summary is that of a loop with no clicks, but for its verdict.
+struct LoopSummary {
     qint64 clicks = 0;
     qint64 failures = 0;
     qint64 durationNsMedian = 0;
@@ -26,8 +29,6 @@ public:
     double objectsPerClick = NAN;
     double durationTrendPerThousand = NAN;
     QString verdict;
-
-    ClickSummary ToSummary() const { return ClickSummary(new ClickSummaryData(*this)); }
 };
 
 // What the summary of a loop counts as growth: less than this per click is flat.
@@ -45,30 +46,33 @@ struct GrowthThresholds {
 // The clicks at the start of a loop that the slopes leave out, while caches fill: a tenth of
 // the clicks, at most 100. `clicks` counts the loop's clicks, `records` those still recorded;
 // when the oldest records have gone, the warm-up has gone with them.
-CYCLOMAT_EXPORT qsizetype WarmUpClicks(qsizetype records, qint64 clicks);
+CYCLOMAT_CORE_EXPORT qsizetype WarmUpClicks(qsizetype records, qint64 clicks);
 
 // The median of the slopes of `values` over consecutive blocks of the points, at most 20 blocks:
 // a slope that shows in every block is found, and a one-off jump moves one block alone. `at` are
 // the points' places (the click numbers), ascending. NaN for fewer than two points.
-CYCLOMAT_EXPORT double MedianBlockSlope(std::span<const double> at, std::span<const double> values);
+CYCLOMAT_CORE_EXPORT double MedianBlockSlope(std::span<const double> at,
+                                             std::span<const double> values);
 
 // The growth per click of what `values` hold, such as the heap's bytes: the median block slope
 // of their floor, after each point the least that they come down to later. What a cache takes
 // and gives back does not raise the floor, nor does a click that takes more for a moment; what
 // is never given back does.
-CYCLOMAT_EXPORT double GrowthPerClick(std::span<const double> at, std::span<const double> values);
+CYCLOMAT_CORE_EXPORT double GrowthPerClick(std::span<const double> at,
+                                           std::span<const double> values);
 
 // The Theil-Sen slope of the medians of `values` over consecutive blocks of the points, at most
 // 20 blocks of at least five points: a rise that comes in steps is a trend, and a few slow
 // clicks move no median. NaN for fewer than ten points.
-CYCLOMAT_EXPORT double BlockMedianTrend(std::span<const double> at, std::span<const double> values);
+CYCLOMAT_CORE_EXPORT double BlockMedianTrend(std::span<const double> at,
+                                             std::span<const double> values);
 
 // The summary of a loop's records, oldest first; `clicks` and `failures` count the loop's
 // recorded clicks, also those whose records the ring no longer holds.
-CYCLOMAT_EXPORT ClickSummary Summarize(std::span<const ClickRecord> records, qint64 clicks,
-                                       qint64 failures);
+CYCLOMAT_CORE_EXPORT LoopSummary Summarize(std::span<const ClickRecord> records, qint64 clicks,
+                                           qint64 failures);
 
 // The verdict on a summary's numbers, after `measured` clicks past the warm-up.
-CYCLOMAT_EXPORT QString Verdict(const ClickSummaryData& summary, qsizetype measured);
+CYCLOMAT_CORE_EXPORT QString Verdict(const LoopSummary& summary, qsizetype measured);
 
 } // namespace Cyclomat
