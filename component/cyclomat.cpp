@@ -19,8 +19,13 @@
 namespace Cyclomat {
 
 namespace {
-// One frame of a 60 Hz screen: a colour shown for less is not seen.
-constexpr std::chrono::milliseconds kFrame(16);
+
+// The engine's events are the component's iteration states, in the same order.
+static_assert(TIterState(LoopEvent::Start) == isLoopStart &&
+              TIterState(LoopEvent::Resume) == isLoopResume &&
+              TIterState(LoopEvent::Stop) == isLoopStop &&
+              TIterState(LoopEvent::BeforeClick) == isBeforeClick &&
+              TIterState(LoopEvent::AfterClick) == isAfterClick);
 
 // Form definitions create the component by its class name and bind its own handler types.
 [[maybe_unused]] const bool registered = [] {
@@ -31,7 +36,9 @@ constexpr std::chrono::milliseconds kFrame(16);
 }();
 } // namespace
 
-TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
+TCyclomat::TCyclomat(TComponent* owner)
+    : TCustomPanel(owner), loop_(std::make_unique<ClickLoop>(static_cast<ClickLoopFace&>(*this),
+                                                             [this] { return Name(); }))
 {
     FIterFont = std::make_unique<TFont>();
     FIterFont->Assign(*Font());
@@ -65,7 +72,7 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     FButton->SetLeft(0);
     LayoutButton(Width(), Height());
     FButton->SetEnabled(Enabled());
-    FButton->OnClick = [this](TObject*) { InnerButtonClick(); };
+    FButton->OnClick = [this](TObject*) { loop_->CountClick(); };
     FButton->OnMouseDown = [this](TObject*, TMouseButton button, TShiftState shift, int x, int y) {
         ButtonMouseDown(button, shift, x, y);
     };
@@ -90,7 +97,7 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     FCountLabel->SetLeft(1);
     FCountLabel->SetTop(1);
     FCountLabel->SetHeight(FIterLabel->Height() - 1);
-    UpdateCountColor();
+    ShowCounter(loop_->Look());
     FCountLabel->SetParentShowHint(false);
     FCountLabel->SetEnabled(Enabled());
     FCountLabel->SetFont(FIterFont.get());
@@ -103,18 +110,10 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
     // paints over the button or takes its clicks.
     FButton->BringToFront();
 
-    ShowCount();
-    UpdateIterCaption();
+    ShowCount(loop_->Count());
+    ShowCaption(loop_->Caption());
     UpdateHints();
     FitPanelToFont();
-
-    FTimer = std::make_unique<TTimer>(this);
-    FTimer->setObjectName(QStringLiteral("Timer"));
-    FTimer->SetEnabled(false);
-    FTimer->OnTimer = [this](TObject*) { Iterate(); };
-    FTimer->SetInterval(3000);
-
-    FMeter = std::make_unique<ClickMeter>([this] { return Name(); });
 
     SetHeight(51);
     SetWidth(90);
@@ -134,7 +133,7 @@ TCyclomat::TCyclomat(TComponent* owner) : TCustomPanel(owner)
 
 TCyclomat::~TCyclomat()
 {
-    FTimer.reset();
+    loop_.reset();
     FCountLabel.reset();
     FIterLabel.reset();
     FButton.reset();
@@ -143,178 +142,104 @@ TCyclomat::~TCyclomat()
 
 // --- The loop ---------------------------------------------------------------------------------
 
-void TCyclomat::UpdateIterCaption()
+void TCyclomat::SendClick()
 {
-    FIterLabel->SetCaption(FLooping ? QStringLiteral("Stop ") : QStringLiteral("Start "));
-    CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(), FLooping,
-                                     FCount);
+    FButton->SendClick();
 }
 
-void TCyclomat::UpdateCountColor()
+void TCyclomat::ShowCaption(PanelCaption caption)
 {
-    switch (FDisplayState) {
-    case 0:
-        FCountLabel->SetColor(BelowLimit() ? clBtnFace : clRed);
+    switch (caption) {
+    case PanelCaption::Start:
+        FIterLabel->SetCaption(QStringLiteral("Start "));
         break;
-    case 1:
+    case PanelCaption::Stop:
+        FIterLabel->SetCaption(QStringLiteral("Stop "));
+        break;
+    case PanelCaption::Suspend:
+        FIterLabel->SetCaption(QStringLiteral("Suspend"));
+        break;
+    }
+    CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(),
+                                     loop_->Looping(), loop_->Count());
+}
+
+void TCyclomat::ShowCounter(CounterLook look)
+{
+    switch (look) {
+    case CounterLook::Idle:
+        FCountLabel->SetColor(clBtnFace);
+        break;
+    case CounterLook::AtLimit:
+        FCountLabel->SetColor(clRed);
+        break;
+    case CounterLook::Running:
         FCountLabel->SetColor(clWhite);
         break;
-    default:
+    case CounterLook::Clicking:
         FCountLabel->SetColor(clYellow);
         break;
     }
 }
 
-void TCyclomat::ShowCount()
+void TCyclomat::ShowCount(qint32 count)
 {
-    FCountLabel->SetCaption(IntToStr(FCount));
-    CyclomatAccessible::CountChanged(*FCountLabel->Widget(), FCount);
+    FCountLabel->SetCaption(IntToStr(count));
+    CyclomatAccessible::CountChanged(*FCountLabel->Widget(), count);
+}
+
+void TCyclomat::PaintCounterNow()
+{
+    FCountLabel->Repaint();
+}
+
+void TCyclomat::IterEvent(LoopEvent event)
+{
+    DoIterEvent(TIterState(event));
+}
+
+void TCyclomat::Clicked()
+{
+    Click();
+}
+
+void TCyclomat::Changed()
+{
+    DoChange();
 }
 
 void TCyclomat::StartLoop()
 {
     if (QueuedFromElsewhere(calls_, "TCyclomat::StartLoop()", [this] { StartLoop(); }))
         return;
-    FLooping = true;
-    FCount = 0;
-    FDisplayState = 1;
-    UpdateIterCaption();
-    UpdateCountColor();
-    ShowCount();
-    FMeter->LoopStarted();
-    if (Notify(isLoopStart))
-        BeginLooping();
+    loop_->Start();
 }
 
 void TCyclomat::ResumeLoop()
 {
     if (QueuedFromElsewhere(calls_, "TCyclomat::ResumeLoop()", [this] { ResumeLoop(); }))
         return;
-    if (!BelowLimit())
-        return;
-    FLooping = true;
-    FDisplayState = 1;
-    UpdateIterCaption();
-    UpdateCountColor();
-    ShowCount();
-    FMeter->LoopResumed();
-    if (Notify(isLoopResume))
-        BeginLooping();
-}
-
-// A start or a resume has been reported: the timer goes on and the first step runs at once,
-// unless the handler stopped the loop again.
-void TCyclomat::BeginLooping()
-{
-    if (!FLooping)
-        return;
-    FTimer->SetEnabled(true);
-    Iterate();
+    loop_->Resume();
 }
 
 void TCyclomat::StopLoop()
 {
     if (QueuedFromElsewhere(calls_, "TCyclomat::StopLoop()", [this] { StopLoop(); }))
         return;
-    FTimer->SetEnabled(false);
-    FLooping = false;
-    FDisplayState = 0;
-    UpdateIterCaption();
-    UpdateCountColor();
-    ShowCount();
-    FMeter->LoopStopped();
-    // The last thing done here: a handler may free the component.
-    DoIterEvent(isLoopStop);
+    loop_->Stop();
 }
 
 void TCyclomat::ResetCount()
 {
     if (QueuedFromElsewhere(calls_, "TCyclomat::ResetCount()", [this] { ResetCount(); }))
         return;
-    FCount = 0;
-    UpdateIterCaption();
-    UpdateCountColor();
-    ShowCount();
+    loop_->ResetCount();
     emit PropertiesChanged();
-}
-
-void TCyclomat::Iterate()
-{
-    // One step at a time. A handler's message box runs the message loop inside a step: a tick
-    // that comes meanwhile is dropped, and a start made from a handler leaves its first step to
-    // the timer.
-    if (busy_ > 0)
-        return;
-    ++busy_;
-    const TStateGuard done(*this, [this] { --busy_; });
-    const TMessageLoopMark mark;
-    if (!BelowLimit()) {
-        StopLoop();
-        return;
-    }
-    if (!Notify(isBeforeClick))
-        return;
-    // The click's record starts at the press.
-    FMeter->Pressed();
-    if (!Survives(*this, [this] { FButton->SendClick(); }) || !Notify(isAfterClick))
-        return;
-    // The click switched the timer on as its handler returned. A handler that ran the message
-    // loop meanwhile, a message box's, had the ticks of that time dropped: the next step then
-    // comes one full Interval after this one ended.
-    if (mark.LoopRan() && FTimer->Enabled())
-        RestartTimer();
-}
-
-void TCyclomat::InnerButtonClick()
-{
-    ++busy_;
-    const TStateGuard done(*this, [this] { --busy_; });
-    ClickMeter::Measurement measured = FMeter->Measure(*this);
-    if (FLooping)
-        FTimer->SetEnabled(false);
-    // The count wraps from the largest value to the smallest without error.
-    FCount = static_cast<qint32>(static_cast<quint32>(FCount) + 1U);
-    ShowCount();
-    FDisplayState = 2;
-    UpdateCountColor();
-    // The next frame comes only after the handlers: painted now, the counter shows yellow for
-    // as long as they run, and its white comes with the next frame. Handlers that last less than
-    // a frame would show it for less than that, and a loop at a short interval would pay a paint
-    // and a flush of the window at every step for it: the yellow is painted at once while the
-    // handlers take a frame or more, as the last ones did, or as the first may.
-    if (slowHandlers_)
-        FCountLabel->Repaint();
-    const auto handlersStart = std::chrono::steady_clock::now();
-    if (!Survives(*this, [this] { Click(); }))
-        return;
-    slowHandlers_ = std::chrono::steady_clock::now() - handlersStart >= kFrame;
-    measured.Finish();
-    // A handler may have stopped the loop: read FLooping again.
-    FDisplayState = FLooping ? 1 : 0;
-    UpdateCountColor();
-    if (FLooping) {
-        if (!BelowLimit())
-            StopLoop();
-        else
-            RestartTimer();
-    }
-}
-
-// Switches the timer on afresh: its next tick comes one full Interval from now.
-void TCyclomat::RestartTimer()
-{
-    FTimer->SetEnabled(false);
-    FTimer->SetEnabled(true);
-}
-
-bool TCyclomat::Notify(TIterState state)
-{
-    return Survives(*this, [&] { DoIterEvent(state); });
 }
 
 quint16 TCyclomat::GetInterval() const
 {
-    return FTimer->Interval();
+    return loop_->Interval();
 }
 
 void TCyclomat::SetInterval(quint16 value)
@@ -322,10 +247,7 @@ void TCyclomat::SetInterval(quint16 value)
     if (QueuedFromElsewhere(calls_, "TCyclomat::SetInterval()",
                             [this, value] { SetInterval(value); }))
         return;
-    if (value == FTimer->Interval())
-        return;
-    FTimer->SetInterval(value);
-    DoChange();
+    loop_->SetInterval(value);
 }
 
 void TCyclomat::SetLoopLimit(qint32 value)
@@ -333,12 +255,7 @@ void TCyclomat::SetLoopLimit(qint32 value)
     if (QueuedFromElsewhere(calls_, "TCyclomat::SetLoopLimit()",
                             [this, value] { SetLoopLimit(value); }))
         return;
-    if (value == FLoopLimit)
-        return;
-    FLoopLimit = value;
-    UpdateCountColor();
-    UpdateIterCaption();
-    DoChange();
+    loop_->SetLoopLimit(value);
 }
 
 void TCyclomat::DoIterEvent(TIterState state)
@@ -582,18 +499,12 @@ void TCyclomat::SetPopupMenu(TPopupMenu* value)
 
 void TCyclomat::IterLabelClick()
 {
-    if (FLooping)
-        StopLoop();
-    else
-        StartLoop();
+    loop_->StartOrStop();
 }
 
 void TCyclomat::CountLabelClick()
 {
-    if (FLooping)
-        StopLoop();
-    else
-        ResumeLoop();
+    loop_->ResumeOrStop();
 }
 
 bool TCyclomat::IsCtrlRightClick(TMouseButton button, TShiftState shift)
@@ -678,7 +589,7 @@ bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
 
 void TCyclomat::ShowClickStatistics(bool activate)
 {
-    FMeter->Show(*Widget(), activate);
+    Meter().Show(*Widget(), activate);
 }
 
 // --- The property dialog ----------------------------------------------------------------------
@@ -690,23 +601,11 @@ bool TCyclomat::ShowPropertyDialog()
     bool permit = true;
     if (!Survives(*this, [&] { DoBeforeDialog(permit); }) || !permit)
         return false;
-    // A running loop waits while the dialog is open, and goes on once the exchange is over,
-    // however it ends: a handler or a slot that throws on the way leaves it going on as well.
-    if (FLooping) {
-        FTimer->SetEnabled(false);
-        FIterLabel->SetCaption(QStringLiteral("Suspend"));
-        CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(), FLooping,
-                                         FCount);
-    }
     bool accepted = false;
     {
-        const TStateGuard resume(*this, [this] {
-            UpdateCountColor();
-            UpdateIterCaption();
-            // The next step, one Interval from now, checks the new limit.
-            if (FLooping)
-                FTimer->SetEnabled(true);
-        });
+        // A running loop waits while the dialog is open, and goes on once the exchange is over,
+        // however it ends: a handler or a slot that throws on the way leaves it going on as well.
+        const ClickLoop::Suspension suspended(*loop_);
         // A fresh dialog for each exchange. The component owns it, so that freeing the component
         // while the dialog is open closes the dialog as if cancelled; otherwise the exchange frees
         // it when it is over.
@@ -716,8 +615,8 @@ bool TCyclomat::ShowPropertyDialog()
             dialog->SetCaption(Name() + " properties");
         const quint16 oldInterval = GetInterval();
         dialog->EditInterval()->SetText(IntToStr(GetInterval()));
-        dialog->EditLoopLimit()->SetText(IntToStr(FLoopLimit));
-        dialog->LabelCountValue()->SetCaption(IntToStr(FCount));
+        dialog->EditLoopLimit()->SetText(IntToStr(loop_->LoopLimit()));
+        dialog->LabelCountValue()->SetCaption(IntToStr(loop_->Count()));
         TModalResult result = mrCancel;
         if (!Survives(*this, [&] { result = dialog->ShowModal(); }))
             return false;
@@ -730,8 +629,7 @@ bool TCyclomat::ShowPropertyDialog()
             if (!Survives(*this, [&] { SetInterval(interval); }) ||
                 !Survives(*this, [&] { SetLoopLimit(loopLimit); }))
                 return true;
-            FCount = StrToInt(dialog->LabelCountValue()->Caption());
-            ShowCount();
+            loop_->SetCount(StrToInt(dialog->LabelCountValue()->Caption()));
         }
     }
     // The last thing done here: the count may have changed, and a slot may free the component.

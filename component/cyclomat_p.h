@@ -3,10 +3,10 @@
 
 #pragma once
 
+#include "core/loop/clickloop_p.h"
 #include "core/runtime/threadcheck_p.h"
 #include "cyclomat_export.h"
 #include "cyclomatnamespace.h"
-#include "platform/base/timer_p.h"
 #include "platform/controls/button_p.h"
 #include "platform/controls/label_p.h"
 #include "platform/controls/panel_p.h"
@@ -14,8 +14,6 @@
 #include <memory>
 
 namespace Cyclomat {
-
-class ClickMeter;
 
 using TIterEvent = TEvent<TObject*, TIterState>;
 using TPermitEvent = TEvent<TObject*, bool&>;
@@ -37,8 +35,9 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // OnKeyPress; a key that the handler clears does nothing more, so an application that wants one
 // of these keys for itself takes it there.
 //
-// While a loop runs, the component records what each click cost (Meter()): its duration, its
-// CPU time, whether a handler raised an exception, and the heap and the live QObjects after it.
+// The loop itself is the engine's (Loop()), which the component clicks for and shows. While a
+// loop runs, the engine records what each click cost (Meter()): its duration, its CPU time,
+// whether a handler raised an exception, and the heap and the live QObjects after it.
 //
 // Assistive technology sees the component as a group named by its caption. The iterator panel
 // is a toggle button, checked while a loop runs: its Press action starts or stops the loop, its
@@ -49,7 +48,7 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // another thread, are queued to the GUI thread; SetIterFont, SetPopupMenu, which take objects of
 // the caller's, and ShowPropertyDialog are refused there. Either way a warning names the call,
 // the first time. Its getters and its handlers are for its own thread alone.
-class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel {
+class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel, private ClickLoopFace {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
     Q_PROPERTY(qint32 LoopLimit READ LoopLimit WRITE SetLoopLimit)
@@ -98,8 +97,10 @@ public:
     void ResetCount();
     // The clicks counted since the last reset, and whether a loop is running (also while the
     // property dialog suspends it).
-    qint32 Count() const { return FCount; }
-    bool Looping() const { return FLooping; }
+    qint32 Count() const { return loop_->Count(); }
+    bool Looping() const { return loop_->Looping(); }
+    // The engine that runs the loop.
+    ClickLoop& Loop() const { return *loop_; }
 
     // The property-dialog exchange, as a right-click on the panel runs it: OnBeforeDialog may
     // refuse it; a running loop waits while the dialog is open; OK applies the dialog's values.
@@ -109,7 +110,7 @@ public:
     // What each click of the loop cost: the records and their summary, and the switch that turns
     // recording off. Shows the window of the click statistics, near the component, made the
     // first time and brought back afterwards; `activate` gives it the keyboard focus.
-    ClickMeter& Meter() const { return *FMeter; }
+    ClickMeter& Meter() const { return loop_->Meter(); }
     void ShowClickStatistics(bool activate = true);
 
     // Interval: milliseconds between the loop's clicks; 0 stops the timer. Default 3000.
@@ -117,7 +118,7 @@ public:
     // Both raise OnChange when they change.
     quint16 GetInterval() const;
     void SetInterval(quint16 value);
-    qint32 LoopLimit() const { return FLoopLimit; }
+    qint32 LoopLimit() const { return loop_->LoopLimit(); }
     void SetLoopLimit(qint32 value);
 
     // IterVisible: whether the iterator panel shows; the component shrinks to its button without
@@ -184,16 +185,15 @@ protected:
     bool MirrorsControls() const override;
 
 private:
-    bool BelowLimit() const { return FCount < FLoopLimit; }
-    void UpdateIterCaption();
-    void UpdateCountColor();
-    void ShowCount();
-    void BeginLooping();
-    void Iterate();
-    void InnerButtonClick();
-    void RestartTimer();
-    // Raises OnIterEvent; returns whether the component still exists afterwards.
-    bool Notify(TIterState state);
+    // What the engine has the component do: click its button and show the loop.
+    void SendClick() override;
+    void ShowCaption(PanelCaption caption) override;
+    void ShowCount(qint32 count) override;
+    void ShowCounter(CounterLook look) override;
+    void PaintCounterNow() override;
+    void IterEvent(LoopEvent event) override;
+    void Clicked() override;
+    void Changed() override;
     // The rows above the button while the iterator panel shows: the panel and the frame row.
     int PanelRows() const { return PanelHeight() + 1; }
     void LayoutButton(int width, int height);
@@ -214,14 +214,7 @@ private:
     bool RunKeyCommand(quint16 key, TShiftState shift);
     static bool IsCtrlRightClick(TMouseButton button, TShiftState shift);
 
-    // The loop.
-    bool FLooping = false;
-    quint8 FDisplayState = 0; // counter colour: 0 idle, 1 running, 2 clicking
-    qint32 FCount = 0;
-    qint32 FLoopLimit = 1000000;
-    int busy_ = 0; // steps and click accountings now running, nested
-    // Whether the last click's handlers ran long enough for its yellow counter to be seen.
-    bool slowHandlers_ = true;
+    std::unique_ptr<ClickLoop> loop_;
     TIterEvent FOnIterEvent;
     TNotifyEvent FOnChange;
     TPermitEvent FOnBeforeDialog;
@@ -238,8 +231,6 @@ private:
     std::unique_ptr<TLabel> FIterLabel;
     std::unique_ptr<TButton> FButton;
     std::unique_ptr<TLabel> FCountLabel;
-    std::unique_ptr<TTimer> FTimer;
-    std::unique_ptr<ClickMeter> FMeter;
 
     // The calls that other threads make, for the component's thread.
     TCallQueue calls_;

@@ -506,7 +506,7 @@ void TestAppearance::textsStayLegible()
 void TestAppearance::exceptionRaisedIsLegibleOverTheFox()
 {
     TCyclomat& story = form->Cyclomat1();
-    TTimer* timer = story.findChild<TTimer*>(QStringLiteral("Timer"));
+    MessageTimer* timer = &story.Loop().Timer();
     story.findChild<TLabel*>(QStringLiteral("IterLabel"))->OnClick(nullptr);
     while (timer->DeliverTick()) {
     }

@@ -815,7 +815,7 @@ void TestClickMeter::widgetGivesRecordsSummaryAndSignal()
     });
 
     widget.startLoop();
-    while (cyclomat.findChild<TTimer*>(QStringLiteral("Timer"))->DeliverTick()) {
+    while (cyclomat.Loop().Timer().DeliverTick()) {
     }
     // From the event loop, once the stop is over.
     QCOMPARE(summaries.size(), 0);
@@ -990,7 +990,7 @@ void TestClickMeter::demoShowsWhatTheClicksCostAfterEachExample()
     QVERIFY(QTest::qWaitForWindowExposed(form.Widget()));
     const auto runToTheEnd = [](TCyclomat& cyclomat) {
         cyclomat.StartLoop();
-        while (cyclomat.findChild<TTimer*>(QStringLiteral("Timer"))->DeliverTick()) {
+        while (cyclomat.Loop().Timer().DeliverTick()) {
         }
     };
 

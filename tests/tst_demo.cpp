@@ -67,7 +67,7 @@ struct CyclomatParts {
         : iterLabel(cyclomat.findChild<TLabel*>(QStringLiteral("IterLabel"))),
           countLabel(cyclomat.findChild<TLabel*>(QStringLiteral("CountLabel"))),
           button(cyclomat.findChild<TButton*>(QStringLiteral("Button"))),
-          timer(cyclomat.findChild<TTimer*>(QStringLiteral("Timer")))
+          timer(&cyclomat.Loop().Timer())
     {
     }
     QString Count() const { return countLabel->Caption(); }
@@ -82,7 +82,7 @@ struct CyclomatParts {
     TLabel* iterLabel;
     TLabel* countLabel;
     TButton* button;
-    TTimer* timer;
+    MessageTimer* timer;
 };
 
 } // namespace

@@ -399,9 +399,9 @@ void TestHostile::boxWhileTheTimerRuns()
     f.cyclomat->SetInterval(1);
     // Every tick of the component's timer, the dropped ones too.
     int ticks = 0;
-    f.timer->OnTimer = [&, step = f.timer->OnTimer](TObject* sender) {
+    f.timer->OnTimer = [&, step = f.timer->OnTimer] {
         ++ticks;
-        step(sender);
+        step();
     };
     QTimer other;
     bool otherFired = false;
@@ -544,7 +544,7 @@ void TestHostile::throwingHandlerLeavesTheLoopGoingOn()
     TCyclomat* cyclomat = CyclomatWidgetPrivate::get(widget)->cyclomat();
     auto* iterLabel = cyclomat->findChild<TLabel*>(QStringLiteral("IterLabel"));
     auto* countLabel = cyclomat->findChild<TLabel*>(QStringLiteral("CountLabel"));
-    auto* timer = cyclomat->findChild<TTimer*>(QStringLiteral("Timer"));
+    auto* timer = &cyclomat->Loop().Timer();
     widget->setLoopLimit(100);
     widget->startLoop();
     QCOMPARE(widget->count(), 1);

@@ -63,7 +63,7 @@ void TestLayout::constructionDefaults()
 
     auto* button = cyclomat.findChild<TButton*>("Button");
     QCOMPARE(BoundsOf(button), QRect(0, 18, 185, 23));
-    auto* timer = cyclomat.findChild<TTimer*>("Timer");
+    auto* timer = &cyclomat.Loop().Timer();
     QVERIFY(!timer->Enabled());
     QCOMPARE(cyclomat.findChild<TLabel*>("IterLabel")->Caption(), "Start ");
     QCOMPARE(cyclomat.findChild<TLabel*>("IterLabel")->Alignment(), taRightJustify);

@@ -59,7 +59,7 @@ struct WindowWithWidget {
         iterLabel = cyclomat->findChild<TLabel*>(QStringLiteral("IterLabel"));
         countLabel = cyclomat->findChild<TLabel*>(QStringLiteral("CountLabel"));
         button = cyclomat->findChild<TButton*>(QStringLiteral("Button"));
-        timer = cyclomat->findChild<TTimer*>(QStringLiteral("Timer"));
+        timer = &cyclomat->Loop().Timer();
         QVERIFY(iterLabel && countLabel && button && timer);
     }
 
@@ -72,7 +72,7 @@ struct WindowWithWidget {
     TLabel* iterLabel = nullptr;
     TLabel* countLabel = nullptr;
     TButton* button = nullptr;
-    TTimer* timer = nullptr;
+    MessageTimer* timer = nullptr;
 };
 
 const char* const stateNames[] = {"start", "resume", "stop", "before", "after"};

@@ -4,18 +4,14 @@
 #pragma once
 
 #include "component_p.h"
+#include "core/runtime/messagetimer_p.h"
 #include "cyclomat_export.h"
-
-#include <memory>
 
 namespace Cyclomat {
 
-class ClockAlarm;
-
-// A message timer: while enabled with a nonzero interval, it raises OnTimer every Interval
-// milliseconds on its thread. An interval of 0 never ticks; a new interval while enabled
-// restarts the count, so the next tick comes one full new interval later. All timers of a
-// thread share that thread's clock.
+// A message timer as a component: while enabled with a nonzero interval, it raises OnTimer every
+// Interval milliseconds on its thread. An interval of 0 never ticks; a new interval while
+// enabled restarts the count, so the next tick comes one full new interval later.
 class CYCLOMAT_EXPORT TTimer : public TComponent {
     Q_OBJECT
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
@@ -23,32 +19,22 @@ class CYCLOMAT_EXPORT TTimer : public TComponent {
     Q_PROPERTY(TNotifyEvent OnTimer MEMBER OnTimer)
 public:
     explicit TTimer(TComponent* owner);
-    ~TTimer() override;
 
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
-    quint16 Interval() const { return interval_; }
-    void SetInterval(quint16 interval);
+    bool Enabled() const { return timer_.Enabled(); }
+    void SetEnabled(bool enabled) { timer_.SetEnabled(enabled); }
+    quint16 Interval() const { return timer_.Interval(); }
+    void SetInterval(quint16 interval) { timer_.SetInterval(interval); }
 
-    // Whether ticks are coming: enabled, with a nonzero interval.
-    bool Active() const { return enabled_ && interval_ != 0; }
-    // Milliseconds until the next tick, or -1 when none is coming.
-    int RemainingTime() const;
-
-    // Delivers one tick now, as the elapsed interval would, if the timer is active; returns
-    // whether it did. Lets tests drive the timer without waiting on the clock.
-    bool DeliverTick();
+    // Whether ticks are coming, and milliseconds until the next or -1.
+    bool Active() const { return timer_.Active(); }
+    int RemainingTime() const { return timer_.RemainingTime(); }
+    // Delivers one tick now, if the timer is active; returns whether it did.
+    bool DeliverTick() { return timer_.DeliverTick(); }
 
     TNotifyEvent OnTimer;
 
 private:
-    void UpdateTimer();
-    void Ring();
-
-    // The timer's place on its thread's clock, set while ticks are coming.
-    std::unique_ptr<ClockAlarm> alarm_;
-    bool enabled_ = true;
-    quint16 interval_ = 1000;
+    MessageTimer timer_;
 };
 
 } // namespace Cyclomat

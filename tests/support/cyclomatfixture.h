@@ -28,7 +28,7 @@ struct CyclomatFixture {
         iterLabel = cyclomat->findChild<TLabel*>(QStringLiteral("IterLabel"));
         countLabel = cyclomat->findChild<TLabel*>(QStringLiteral("CountLabel"));
         button = cyclomat->findChild<TButton*>(QStringLiteral("Button"));
-        timer = cyclomat->findChild<TTimer*>(QStringLiteral("Timer"));
+        timer = &cyclomat->Loop().Timer();
         QVERIFY(iterLabel && countLabel && button && timer);
 
         cyclomat->SetOnIterEvent([this](TObject* sender, TIterState state) {
@@ -75,7 +75,7 @@ struct CyclomatFixture {
     TLabel* iterLabel = nullptr;
     TLabel* countLabel = nullptr;
     TButton* button = nullptr;
-    TTimer* timer = nullptr;
+    MessageTimer* timer = nullptr;
     QStringList log;
     std::function<void()> onClick;
     std::function<void(TIterState)> onIterEvent;
