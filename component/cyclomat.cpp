@@ -4,7 +4,7 @@
 #include "core/meter/clickmeter_p.h"
 #include "core/runtime/guard_p.h"
 #include "core/runtime/messageloop_p.h"
-#include "core/runtime/threadcheck_p.h"
+#include "core/runtime/threadgate_p.h"
 #include "cyclomat_p.h"
 #include "cyclomataccessible_p.h"
 #include "cyclomatdlg_p.h"
@@ -126,7 +126,7 @@ TCyclomat::TCyclomat(TComponent* owner)
                                   .looping = [this] { return Looping(); },
                                   .pressPanel = [this] { IterLabelClick(); },
                                   .pressCounter = [this] { CountLabelClick(); },
-                                  .showPropertyDialog = [this] { ShowPropertyDialog(); }},
+                                  .showPropertyDialog = [this] { RunPropertyDialog(); }},
                                  *Widget(), *FIterLabel->Widget(), *FCountLabel->Widget(),
                                  *FButton->Widget());
 }
@@ -210,29 +210,26 @@ void TCyclomat::Changed()
 
 void TCyclomat::StartLoop()
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::StartLoop()", [this] { StartLoop(); }))
-        return;
-    loop_->Start();
+    gate_.Run("TCyclomat::StartLoop()", [this] { loop_->Start(); });
 }
 
 void TCyclomat::ResumeLoop()
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::ResumeLoop()", [this] { ResumeLoop(); }))
-        return;
-    loop_->Resume();
+    gate_.Run("TCyclomat::ResumeLoop()", [this] { loop_->Resume(); });
 }
 
 void TCyclomat::StopLoop()
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::StopLoop()", [this] { StopLoop(); }))
-        return;
-    loop_->Stop();
+    gate_.Run("TCyclomat::StopLoop()", [this] { loop_->Stop(); });
 }
 
 void TCyclomat::ResetCount()
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::ResetCount()", [this] { ResetCount(); }))
-        return;
+    gate_.Run("TCyclomat::ResetCount()", [this] { ClearCount(); });
+}
+
+void TCyclomat::ClearCount()
+{
     loop_->ResetCount();
     emit PropertiesChanged();
 }
@@ -244,18 +241,12 @@ quint16 TCyclomat::GetInterval() const
 
 void TCyclomat::SetInterval(quint16 value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetInterval()",
-                            [this, value] { SetInterval(value); }))
-        return;
-    loop_->SetInterval(value);
+    gate_.Run("TCyclomat::SetInterval()", [this, value] { loop_->SetInterval(value); });
 }
 
 void TCyclomat::SetLoopLimit(qint32 value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetLoopLimit()",
-                            [this, value] { SetLoopLimit(value); }))
-        return;
-    loop_->SetLoopLimit(value);
+    gate_.Run("TCyclomat::SetLoopLimit()", [this, value] { loop_->SetLoopLimit(value); });
 }
 
 void TCyclomat::DoIterEvent(TIterState state)
@@ -321,9 +312,11 @@ void TCyclomat::CMTextChanged()
 
 void TCyclomat::SetIterVisible(bool value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterVisible()",
-                            [this, value] { SetIterVisible(value); }))
-        return;
+    gate_.Run("TCyclomat::SetIterVisible()", [this, value] { WriteIterVisible(value); });
+}
+
+void TCyclomat::WriteIterVisible(bool value)
+{
     if (value == FIterVisible)
         return;
     FIterVisible = value;
@@ -343,9 +336,11 @@ void TCyclomat::SetIterVisible(bool value)
 
 void TCyclomat::SetIterHeight(quint16 value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterHeight()",
-                            [this, value] { SetIterHeight(value); }))
-        return;
+    gate_.Run("TCyclomat::SetIterHeight()", [this, value] { WriteIterHeight(value); });
+}
+
+void TCyclomat::WriteIterHeight(quint16 value)
+{
     if (value == FIterHeight)
         return;
     const int rows = PanelRows();
@@ -360,8 +355,12 @@ void TCyclomat::SetIterHeight(quint16 value)
 
 void TCyclomat::SetIterFont(TFont* value)
 {
-    if (RefusedFromElsewhere(*this, "TCyclomat::SetIterFont()"))
-        return;
+    if (!gate_.Refuses("TCyclomat::SetIterFont()"))
+        WriteIterFont(value);
+}
+
+void TCyclomat::WriteIterFont(TFont* value)
+{
     if (value)
         FIterFont->Assign(*value);
 }
@@ -399,27 +398,33 @@ bool TCyclomat::MirrorsControls() const
 
 void TCyclomat::SetIterCountHint(const QString& value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterCountHint()",
-                            [this, value] { SetIterCountHint(value); }))
-        return;
+    gate_.Run("TCyclomat::SetIterCountHint()", [this, value] { WriteIterCountHint(value); });
+}
+
+void TCyclomat::WriteIterCountHint(const QString& value)
+{
     FIterCountHint = ShortString(value);
     UpdateHints();
 }
 
 void TCyclomat::SetIterStartHint(const QString& value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterStartHint()",
-                            [this, value] { SetIterStartHint(value); }))
-        return;
+    gate_.Run("TCyclomat::SetIterStartHint()", [this, value] { WriteIterStartHint(value); });
+}
+
+void TCyclomat::WriteIterStartHint(const QString& value)
+{
     FIterStartHint = ShortString(value);
     UpdateHints();
 }
 
 void TCyclomat::SetIterShowHint(bool value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetIterShowHint()",
-                            [this, value] { SetIterShowHint(value); }))
-        return;
+    gate_.Run("TCyclomat::SetIterShowHint()", [this, value] { WriteIterShowHint(value); });
+}
+
+void TCyclomat::WriteIterShowHint(bool value)
+{
     if (value == FIterShowHint)
         return;
     FIterShowHint = value;
@@ -441,55 +446,52 @@ void TCyclomat::UpdateHints()
 
 void TCyclomat::SetCancel(bool value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetCancel()", [this, value] { SetCancel(value); }))
-        return;
-    if (value != FButton->Cancel())
-        FButton->SetCancel(value);
+    gate_.Run("TCyclomat::SetCancel()", [this, value] {
+        if (value != FButton->Cancel())
+            FButton->SetCancel(value);
+    });
 }
 
 void TCyclomat::SetDefault(bool value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetDefault()",
-                            [this, value] { SetDefault(value); }))
-        return;
-    if (value != FButton->Default())
-        FButton->SetDefault(value);
+    gate_.Run("TCyclomat::SetDefault()", [this, value] {
+        if (value != FButton->Default())
+            FButton->SetDefault(value);
+    });
 }
 
 void TCyclomat::SetTabStop(bool value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetTabStop()",
-                            [this, value] { SetTabStop(value); }))
-        return;
-    if (value != FButton->TabStop())
-        FButton->SetTabStop(value);
+    gate_.Run("TCyclomat::SetTabStop()", [this, value] {
+        if (value != FButton->TabStop())
+            FButton->SetTabStop(value);
+    });
 }
 
 void TCyclomat::SetModalResult(TModalResult value)
 {
-    if (QueuedFromElsewhere(calls_, "TCyclomat::SetModalResult()",
-                            [this, value] { SetModalResult(value); }))
-        return;
-    if (value == FButton->ModalResult())
-        return;
-    if (!Loading() && value != mrNone) {
-        int answer = idCancel;
-        // The message box runs the message loop, in which the component may be freed.
-        if (!Survives(*this,
-                      [&] {
-                          answer = Application().MessageBox(
-                              QStringLiteral("You are changing ModalResult property"),
-                              QStringLiteral("TCyclomat"), TMsgButtons::OkCancel);
-                      }) ||
-            answer != idOk)
+    gate_.Run("TCyclomat::SetModalResult()", [this, value] {
+        if (value == FButton->ModalResult())
             return;
-    }
-    FButton->SetModalResult(value);
+        if (!Loading() && value != mrNone) {
+            int answer = idCancel;
+            // The message box runs the message loop, in which the component may be freed.
+            if (!Survives(*this,
+                          [&] {
+                              answer = Application().MessageBox(
+                                  QStringLiteral("You are changing ModalResult property"),
+                                  QStringLiteral("TCyclomat"), TMsgButtons::OkCancel);
+                          }) ||
+                answer != idOk)
+                return;
+        }
+        FButton->SetModalResult(value);
+    });
 }
 
 void TCyclomat::SetPopupMenu(TPopupMenu* value)
 {
-    if (RefusedFromElsewhere(*this, "TCyclomat::SetPopupMenu()"))
+    if (gate_.Refuses("TCyclomat::SetPopupMenu()"))
         return;
     if (value != FButton->PopupMenu())
         FButton->SetPopupMenu(value);
@@ -515,7 +517,7 @@ bool TCyclomat::IsCtrlRightClick(TMouseButton button, TShiftState shift)
 void TCyclomat::ButtonMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (IsCtrlRightClick(button, shift)) {
-        SetIterVisible(!FIterVisible);
+        WriteIterVisible(!FIterVisible);
         return;
     }
     OnMouseDown(this, button, shift, x + FButton->Left(), y + FButton->Top());
@@ -530,7 +532,7 @@ void TCyclomat::ButtonMouseUp(TMouseButton button, TShiftState shift, int x, int
     if (button == mbRight && !FButton->PopupMenu() && !IsCtrlRightClick(button, shift))
         PopUpCyclomatMenu(*FButton->Widget(), QPoint(x, y),
                           {.showClickStatistics = [this] { ShowClickStatistics(); },
-                           .showPropertyDialog = [this] { ShowPropertyDialog(); }});
+                           .showPropertyDialog = [this] { RunPropertyDialog(); }});
 }
 
 void TCyclomat::ButtonMouseMove(TShiftState shift, int x, int y)
@@ -547,9 +549,9 @@ void TCyclomat::LabelMouseMove(TShiftState shift, int x, int y)
 void TCyclomat::LabelMouseDown(TMouseButton button, TShiftState shift, int, int)
 {
     if (IsCtrlRightClick(button, shift))
-        SetIterVisible(!FIterVisible);
+        WriteIterVisible(!FIterVisible);
     else if (button == mbRight)
-        ShowPropertyDialog();
+        RunPropertyDialog();
 }
 
 // --- The loop from the keyboard ----------------------------------------------------------------
@@ -578,7 +580,7 @@ bool TCyclomat::RunKeyCommand(quint16 key, TShiftState shift)
         CountLabelClick();
     } else if ((key == vkApps && modifiers == TShiftState()) ||
                (key == vkF10 && modifiers == ssShift)) {
-        ShowPropertyDialog();
+        RunPropertyDialog();
     } else {
         return false;
     }
@@ -596,8 +598,11 @@ void TCyclomat::ShowClickStatistics(bool activate)
 
 bool TCyclomat::ShowPropertyDialog()
 {
-    if (RefusedFromElsewhere(*this, "TCyclomat::ShowPropertyDialog()"))
-        return false;
+    return gate_.Answer("TCyclomat::ShowPropertyDialog()", [this] { return RunPropertyDialog(); });
+}
+
+bool TCyclomat::RunPropertyDialog()
+{
     bool permit = true;
     if (!Survives(*this, [&] { DoBeforeDialog(permit); }) || !permit)
         return false;
@@ -626,8 +631,8 @@ bool TCyclomat::ShowPropertyDialog()
             const auto interval = quint16(StrToIntDef(dialog->EditInterval()->Text(), oldInterval));
             const qint32 loopLimit = StrToIntDef(dialog->EditLoopLimit()->Text(), 0);
             // Either setter's OnChange may free the component.
-            if (!Survives(*this, [&] { SetInterval(interval); }) ||
-                !Survives(*this, [&] { SetLoopLimit(loopLimit); }))
+            if (!Survives(*this, [&] { loop_->SetInterval(interval); }) ||
+                !Survives(*this, [&] { loop_->SetLoopLimit(loopLimit); }))
                 return true;
             loop_->SetCount(StrToInt(dialog->LabelCountValue()->Caption()));
         }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/loop/clickloop_p.h"
-#include "core/runtime/threadcheck_p.h"
+#include "core/runtime/threadgate_p.h"
 #include "cyclomat_export.h"
 #include "cyclomatnamespace.h"
 #include "platform/controls/button_p.h"
@@ -47,7 +47,9 @@ using TPermitEvent = TEvent<TObject*, bool&>;
 // The component lives on the GUI thread. Its loop operations and its own setters, called from
 // another thread, are queued to the GUI thread; SetIterFont, SetPopupMenu, which take objects of
 // the caller's, and ShowPropertyDialog are refused there. Either way a warning names the call,
-// the first time. Its getters and its handlers are for its own thread alone.
+// the first time. Its getters, its handlers and its protected members are for its own thread
+// alone: a face that wraps the component, and keeps the rule on threads for its own entry
+// points, calls those.
 class CYCLOMAT_EXPORT TCyclomat : public TCustomPanel, private ClickLoopFace {
     Q_OBJECT
     Q_PROPERTY(quint16 Interval READ GetInterval WRITE SetInterval)
@@ -173,6 +175,17 @@ signals:
     void PropertiesChanged();
 
 protected:
+    // What the setters of the same names do, on the component's thread.
+    void WriteIterVisible(bool value);
+    void WriteIterFont(TFont* value);
+    void WriteIterCountHint(const QString& value);
+    void WriteIterStartHint(const QString& value);
+    void WriteIterShowHint(bool value);
+    void WriteIterHeight(quint16 value);
+    // What ResetCount and ShowPropertyDialog do, on the component's thread.
+    void ClearCount();
+    bool RunPropertyDialog();
+
     virtual void DoChange();
     virtual void DoBeforeDialog(bool& permit);
     virtual void DoIterEvent(TIterState state);
@@ -232,8 +245,8 @@ private:
     std::unique_ptr<TButton> FButton;
     std::unique_ptr<TLabel> FCountLabel;
 
-    // The calls that other threads make, for the component's thread.
-    TCallQueue calls_;
+    // The rule on threads for the component's entry points.
+    ThreadGate gate_;
 };
 
 } // namespace Cyclomat

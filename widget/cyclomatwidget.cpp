@@ -5,7 +5,7 @@
 
 #include "clickstatistics_p.h"
 #include "core/meter/clickmeter_p.h"
-#include "core/runtime/threadcheck_p.h"
+#include "core/runtime/threadgate_p.h"
 #include "cyclomatwidget_p.h"
 #include "platform/controls/widgethost_p.h"
 
@@ -204,179 +204,138 @@ CyclomatWidget::~CyclomatWidget()
     setFocusProxy(nullptr);
 }
 
+// Every entry point goes through the widget's gate: from another thread, a setter or a slot is
+// queued and a getter refused. What lies behind is for the widget's thread: the engine, and the
+// component's members for its own thread.
+
 int CyclomatWidget::interval() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::interval()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->GetInterval();
+    return d_func()->Answer("CyclomatWidget::interval()",
+                            [](const TCyclomat& c) { return int(c.GetInterval()); });
 }
 
 void CyclomatWidget::setInterval(int interval)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setInterval()",
-                            [this, interval] { setInterval(interval); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetInterval(quint16(qBound(0, interval, 0xFFFF)));
+    d_func()->Write("CyclomatWidget::setInterval()", [interval](CyclomatWidgetComponent& c) {
+        c.Loop().SetInterval(quint16(qBound(0, interval, 0xFFFF)));
+    });
 }
 
 int CyclomatWidget::loopLimit() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::loopLimit()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->LoopLimit();
+    return d_func()->Answer("CyclomatWidget::loopLimit()",
+                            [](const TCyclomat& c) { return c.LoopLimit(); });
 }
 
 void CyclomatWidget::setLoopLimit(int loopLimit)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setLoopLimit()",
-                            [this, loopLimit] { setLoopLimit(loopLimit); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetLoopLimit(loopLimit);
+    d_func()->Write("CyclomatWidget::setLoopLimit()",
+                    [loopLimit](CyclomatWidgetComponent& c) { c.Loop().SetLoopLimit(loopLimit); });
 }
 
 bool CyclomatWidget::iterVisible() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterVisible()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->IterVisible();
+    return d_func()->Answer("CyclomatWidget::iterVisible()",
+                            [](const TCyclomat& c) { return c.IterVisible(); });
 }
 
 void CyclomatWidget::setIterVisible(bool visible)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterVisible()",
-                            [this, visible] { setIterVisible(visible); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetIterVisible(visible);
+    d_func()->Write("CyclomatWidget::setIterVisible()",
+                    [visible](CyclomatWidgetComponent& c) { c.WriteIterVisible(visible); });
 }
 
 int CyclomatWidget::iterHeight() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterHeight()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->IterHeight();
+    return d_func()->Answer("CyclomatWidget::iterHeight()",
+                            [](const TCyclomat& c) { return int(c.IterHeight()); });
 }
 
 void CyclomatWidget::setIterHeight(int height)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterHeight()",
-                            [this, height] { setIterHeight(height); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetIterHeight(quint16(qBound(0, height, 0xFFFF)));
+    d_func()->Write("CyclomatWidget::setIterHeight()", [height](CyclomatWidgetComponent& c) {
+        c.WriteIterHeight(quint16(qBound(0, height, 0xFFFF)));
+    });
 }
 
 QFont CyclomatWidget::iterFont() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterFont()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->IterFont()->ToQFont();
+    return d_func()->Answer("CyclomatWidget::iterFont()",
+                            [](const TCyclomat& c) { return c.IterFont()->ToQFont(); });
 }
 
 void CyclomatWidget::setIterFont(const QFont& font)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterFont()",
-                            [this, font] { setIterFont(font); }))
-        return;
-    Q_D(CyclomatWidget);
-    if (font.resolve(iterFont()) == iterFont())
-        return;
-    d->iterFontSet_ = true;
-    TFont changed;
-    changed.Assign(*d->component_->IterFont());
-    CopyFont(font, changed, *this);
-    d->component_->SetIterFont(&changed);
+    d_func()->Write("CyclomatWidget::setIterFont()", [this, font](CyclomatWidgetComponent& c) {
+        const QFont current = c.IterFont()->ToQFont();
+        if (font.resolve(current) == current)
+            return;
+        d_func()->iterFontSet_ = true;
+        TFont changed;
+        changed.Assign(*c.IterFont());
+        CopyFont(font, changed, *this);
+        c.WriteIterFont(&changed);
+    });
 }
 
 QString CyclomatWidget::caption() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::caption()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->Caption();
+    return d_func()->Answer("CyclomatWidget::caption()",
+                            [](const TCyclomat& c) { return c.Caption(); });
 }
 
 void CyclomatWidget::setCaption(const QString& caption)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setCaption()",
-                            [this, caption] { setCaption(caption); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetCaption(caption);
+    d_func()->Write("CyclomatWidget::setCaption()",
+                    [caption](CyclomatWidgetComponent& c) { c.SetCaption(caption); });
 }
 
 bool CyclomatWidget::iterShowHint() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterShowHint()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->IterShowHint();
+    return d_func()->Answer("CyclomatWidget::iterShowHint()",
+                            [](const TCyclomat& c) { return c.IterShowHint(); });
 }
 
 void CyclomatWidget::setIterShowHint(bool show)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterShowHint()",
-                            [this, show] { setIterShowHint(show); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetIterShowHint(show);
+    d_func()->Write("CyclomatWidget::setIterShowHint()",
+                    [show](CyclomatWidgetComponent& c) { c.WriteIterShowHint(show); });
 }
 
 QString CyclomatWidget::iterStartHint() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterStartHint()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->IterStartHint();
+    return d_func()->Answer("CyclomatWidget::iterStartHint()",
+                            [](const TCyclomat& c) { return c.IterStartHint(); });
 }
 
 void CyclomatWidget::setIterStartHint(const QString& hint)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterStartHint()",
-                            [this, hint] { setIterStartHint(hint); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetIterStartHint(hint);
+    d_func()->Write("CyclomatWidget::setIterStartHint()",
+                    [hint](CyclomatWidgetComponent& c) { c.WriteIterStartHint(hint); });
 }
 
 QString CyclomatWidget::iterCountHint() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::iterCountHint()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->IterCountHint();
+    return d_func()->Answer("CyclomatWidget::iterCountHint()",
+                            [](const TCyclomat& c) { return c.IterCountHint(); });
 }
 
 void CyclomatWidget::setIterCountHint(const QString& hint)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setIterCountHint()",
-                            [this, hint] { setIterCountHint(hint); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->SetIterCountHint(hint);
+    d_func()->Write("CyclomatWidget::setIterCountHint()",
+                    [hint](CyclomatWidgetComponent& c) { c.WriteIterCountHint(hint); });
 }
 
 int CyclomatWidget::count() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::count()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->Count();
+    return d_func()->Answer("CyclomatWidget::count()",
+                            [](const TCyclomat& c) { return c.Count(); });
 }
 
 bool CyclomatWidget::isLooping() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::isLooping()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->Looping();
+    return d_func()->Answer("CyclomatWidget::isLooping()",
+                            [](const TCyclomat& c) { return c.Looping(); });
 }
 
 QSize CyclomatWidget::sizeHint() const
@@ -393,90 +352,69 @@ QSize CyclomatWidget::minimumSizeHint() const
 
 void CyclomatWidget::startLoop()
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::startLoop()",
-                            [this] { startLoop(); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->StartLoop();
+    d_func()->Write("CyclomatWidget::startLoop()",
+                    [](CyclomatWidgetComponent& c) { c.Loop().Start(); });
 }
 
 void CyclomatWidget::stopLoop()
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::stopLoop()", [this] { stopLoop(); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->StopLoop();
+    d_func()->Write("CyclomatWidget::stopLoop()",
+                    [](CyclomatWidgetComponent& c) { c.Loop().Stop(); });
 }
 
 void CyclomatWidget::resumeLoop()
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::resumeLoop()",
-                            [this] { resumeLoop(); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->ResumeLoop();
+    d_func()->Write("CyclomatWidget::resumeLoop()",
+                    [](CyclomatWidgetComponent& c) { c.Loop().Resume(); });
 }
 
 void CyclomatWidget::resetCount()
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::resetCount()",
-                            [this] { resetCount(); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->ResetCount();
+    d_func()->Write("CyclomatWidget::resetCount()",
+                    [](CyclomatWidgetComponent& c) { c.ClearCount(); });
 }
 
 bool CyclomatWidget::showPropertyDialog()
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::showPropertyDialog()"))
-        return false;
     Q_D(CyclomatWidget);
-    return d->component_->ShowPropertyDialog();
+    return d->gate_.Answer("CyclomatWidget::showPropertyDialog()",
+                           [d] { return d->component_->RunPropertyDialog(); });
 }
 
 bool CyclomatWidget::isRecording() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::isRecording()"))
-        return false;
-    Q_D(const CyclomatWidget);
-    return d->component_->Meter().Recording();
+    return d_func()->Answer("CyclomatWidget::isRecording()",
+                            [](const TCyclomat& c) { return c.Meter().Recording(); });
 }
 
 void CyclomatWidget::setRecording(bool recording)
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::setRecording()",
-                            [this, recording] { setRecording(recording); }))
-        return;
-    Q_D(CyclomatWidget);
-    if (recording == isRecording())
-        return;
-    d->component_->Meter().SetRecording(recording);
-    Q_EMIT recordingChanged(recording);
+    d_func()->Write("CyclomatWidget::setRecording()",
+                    [this, recording](CyclomatWidgetComponent& c) {
+                        if (recording == c.Meter().Recording())
+                            return;
+                        c.Meter().SetRecording(recording);
+                        Q_EMIT recordingChanged(recording);
+                    });
 }
 
 QList<ClickRecord> CyclomatWidget::clickRecords() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::clickRecords()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return d->component_->Meter().Records();
+    return d_func()->Answer("CyclomatWidget::clickRecords()",
+                            [](const TCyclomat& c) { return c.Meter().Records(); });
 }
 
 ClickSummary CyclomatWidget::clickSummary() const
 {
-    if (RefusedFromElsewhere(*this, "CyclomatWidget::clickSummary()"))
-        return {};
-    Q_D(const CyclomatWidget);
-    return ClickSummaryPrivate::Make(d->component_->Meter().Summary());
+    return d_func()->Answer("CyclomatWidget::clickSummary()", [](const TCyclomat& c) {
+        return ClickSummaryPrivate::Make(c.Meter().Summary());
+    });
 }
 
 void CyclomatWidget::showClickStatistics()
 {
-    if (QueuedFromElsewhere(d_func()->calls_, "CyclomatWidget::showClickStatistics()",
-                            [this] { showClickStatistics(); }))
-        return;
-    Q_D(CyclomatWidget);
-    d->component_->ShowClickStatistics();
+    d_func()->Write("CyclomatWidget::showClickStatistics()",
+                    [](CyclomatWidgetComponent& c) { c.ShowClickStatistics(); });
 }
 
 } // namespace Cyclomat

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "component/cyclomat_p.h"
-#include "core/runtime/threadcheck_p.h"
+#include "core/runtime/threadgate_p.h"
 #include "cyclomatwidget.h"
 
 #include <QFont>
@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace Cyclomat {
 
@@ -28,6 +29,16 @@ public:
 
     // The widget is going: no more signals, and the report keeps the name it had.
     void Detach();
+
+    // What the widget's setters and slots do behind its own rule on threads.
+    using TCyclomat::ClearCount;
+    using TCyclomat::RunPropertyDialog;
+    using TCyclomat::WriteIterCountHint;
+    using TCyclomat::WriteIterFont;
+    using TCyclomat::WriteIterHeight;
+    using TCyclomat::WriteIterShowHint;
+    using TCyclomat::WriteIterStartHint;
+    using TCyclomat::WriteIterVisible;
 
 protected:
     void Click() override;
@@ -90,9 +101,21 @@ private:
     // Compares the component's properties with those last reported and reports each change.
     void ReportChanges();
 
+    // The widget's entry points, each through the one rule on threads: `write` gets the
+    // component on the widget's thread, queued there from another; `read` answers there, and is
+    // refused on another.
+    template <typename F> void Write(const char* name, F&& write)
+    {
+        gate_.Run(name, [this, write = std::forward<F>(write)]() mutable { write(*component_); });
+    }
+    template <typename F> auto Answer(const char* name, F&& read) const
+    {
+        return gate_.Answer(name, [&] { return read(std::as_const(*component_)); });
+    }
+
     CyclomatWidget* const q_ptr;
-    // The calls that other threads make, for the widget's thread.
-    TCallQueue calls_;
+    // The rule on threads for the widget's entry points.
+    ThreadGate gate_;
     std::unique_ptr<TWidgetHost> host_;
     CyclomatWidgetComponent* component_ = nullptr;
     // The inner button's widget, whose hints the widget's own grow from.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "messageloop_p.h"
-#include "threadcheck_p.h"
+#include "threadgate_p.h"
 
 #include <QPointer>
 #include <QThread>
@@ -24,7 +24,7 @@ bool FirstReport(const char* call)
 
 } // namespace
 
-void TCallQueue::Post(std::function<void()> call)
+void ThreadGate::Post(std::function<void()> call)
 {
     {
         const std::lock_guard lock(mutex_);
@@ -36,10 +36,10 @@ void TCallQueue::Post(std::function<void()> call)
     QMetaObject::invokeMethod(this, "RunPending", Qt::QueuedConnection);
 }
 
-void TCallQueue::RunPending()
+void ThreadGate::RunPending()
 {
-    // A call may free the object, and its queue with it.
-    const QPointer<TCallQueue> alive(this);
+    // A call may free the object, and its gate with it.
+    const QPointer<ThreadGate> alive(this);
     while (alive) {
         std::function<void()> call;
         {
@@ -55,9 +55,9 @@ void TCallQueue::RunPending()
     }
 }
 
-bool CalledFromElsewhere(const QObject& object, const char* call, bool queued)
+bool ThreadGate::CalledFromElsewhere(const char* call, bool queued) const
 {
-    if (QThread::currentThread() == object.thread())
+    if (QThread::currentThread() == thread())
         return false;
     if (FirstReport(call))
         qWarning("%s was called from a thread other than the one its object lives in; %s. Later "
