@@ -4,7 +4,6 @@
 #include "button_p.h"
 #include "core/runtime/guard_p.h"
 #include "core/runtime/messageloop_p.h"
-#include "platform/forms/form_p.h"
 #include "widget_p.h"
 
 #include <QApplication>
@@ -161,9 +160,8 @@ void TButton::PerformClick()
 
 void TButton::Click()
 {
-    if (modalResult_ != mrNone)
-        if (TForm* form = ParentForm(*this))
-            form->SetModalResult(modalResult_);
+    if (modalResult_ != mrNone && Parent())
+        Parent()->TakeModalResult(modalResult_);
     TWinControl::Click();
 }
 

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 #include "control_p.h"
-#include "controlaccessible_p.h"
 #include "core/runtime/guard_p.h"
 #include "core/runtime/messageloop_p.h"
 #include "cursors_p.h"
@@ -44,7 +43,6 @@ std::optional<TMouseButton> MouseButtonOf(Qt::MouseButton button)
 TControl::TControl(TComponent* owner, const WidgetFactory& makeWidget)
     : TComponent(owner), font_(std::make_unique<TFont>())
 {
-    InstallControlAccessibility();
     widget_ = makeWidget(*this);
     widget_->hide();
     font_->OnChange = [this](TObject*) { FontAttributesChanged(); };
@@ -444,6 +442,11 @@ QColor TControl::ToQColor(TColor color) const
 TWinControl::TWinControl(TComponent* owner, const WidgetFactory& makeWidget)
     : TControl(owner, makeWidget)
 {
+}
+
+bool TWinControl::TakeModalResult(TModalResult result)
+{
+    return Parent() && Parent()->TakeModalResult(result);
 }
 
 TWinControl::~TWinControl()

@@ -261,6 +261,10 @@ public:
     // it shows: the way to a control that Tab passes by.
     void SetFocusKey(const QString& key);
 
+    // Where the modal result of a button on the control goes: up to the form that holds it,
+    // which takes it as its own. Returns whether a control took it.
+    virtual bool TakeModalResult(TModalResult result);
+
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;

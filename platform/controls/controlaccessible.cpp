@@ -1,49 +1,42 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+#include "control_p.h"
 #include "controlaccessible_p.h"
-#include "image_p.h"
-#include "panel_p.h"
-#include "platform/forms/form_p.h"
-#include "widget_p.h"
 
-#include <QAccessibleWidget>
-#include <QPointer>
+#include <QAccessible>
+#include <QHash>
+#include <QWidget>
 
 namespace Cyclomat {
 
 namespace {
 
-// A form: its role follows its border, which its definition may set after the form is made.
-class FormInterface : public QAccessibleWidget {
-public:
-    FormInterface(QWidget* widget, TForm& form) : QAccessibleWidget(widget), form_(&form) {}
-    QAccessible::Role role() const override
-    {
-        return form_ && form_->BorderStyle() == TForm::bsDialog ? QAccessible::Dialog
-                                                                : QAccessible::Window;
-    }
-
-private:
-    QPointer<TForm> form_;
-};
+QHash<const QMetaObject*, ControlAccessibility>& Registered()
+{
+    static QHash<const QMetaObject*, ControlAccessibility> registered;
+    return registered;
+}
 
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object)
 {
-    auto* widget = dynamic_cast<ControlWidget<QWidget>*>(object);
-    if (!widget)
+    auto* widget = qobject_cast<QWidget*>(object);
+    const auto* surface = dynamic_cast<const ControlSurface*>(object);
+    if (!widget || !surface)
         return nullptr;
-    TControl& control = widget->Control();
-    if (auto* form = qobject_cast<TForm*>(&control))
-        return new FormInterface(widget, *form);
-    if (qobject_cast<TImage*>(&control))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (qobject_cast<TCustomPanel*>(&control))
-        return new QAccessibleWidget(widget, QAccessible::Pane);
+    const TControl& control = surface->DrawnControl();
+    for (const QMetaObject* kind = control.metaObject(); kind; kind = kind->superClass())
+        if (const auto found = Registered().constFind(kind); found != Registered().constEnd())
+            return (*found)(*widget, control);
     return nullptr;
 }
 
 } // namespace
+
+void RegisterControlAccessibility(const QMetaObject& controls, ControlAccessibility accessibility)
+{
+    Registered().insert(&controls, std::move(accessibility));
+}
 
 void InstallControlAccessibility()
 {

@@ -1,13 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+#include "controlaccessible_p.h"
 #include "image_p.h"
 #include "widget_p.h"
 
+#include <QAccessibleWidget>
 #include <QBuffer>
 #include <QImageReader>
 
 namespace Cyclomat {
+
+namespace {
+// Assistive technology sees a picture as a graphic, named as its form names it.
+[[maybe_unused]] const bool accessible = [] {
+    RegisterControlAccessibility(TImage::staticMetaObject, [](QWidget& widget, const TControl&) {
+        return new QAccessibleWidget(&widget, QAccessible::Graphic);
+    });
+    return true;
+}();
+} // namespace
 
 void TPicture::SetData(const QByteArray& data)
 {

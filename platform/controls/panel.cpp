@@ -1,13 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+#include "controlaccessible_p.h"
 #include "panel_p.h"
 #include "platform/painting/scheme_p.h"
 #include "widget_p.h"
 
+#include <QAccessibleWidget>
 #include <QStyle>
 
 namespace Cyclomat {
+
+namespace {
+// Assistive technology sees a panel as a pane.
+[[maybe_unused]] const bool accessible = [] {
+    RegisterControlAccessibility(TCustomPanel::staticMetaObject,
+                                 [](QWidget& widget, const TControl&) {
+                                     return new QAccessibleWidget(&widget, QAccessible::Pane);
+                                 });
+    return true;
+}();
+} // namespace
 
 TCustomPanel::TCustomPanel(TComponent* owner)
     : TWinControl(owner, [](TControl& self) { return new ControlWidget<QWidget>(self); })

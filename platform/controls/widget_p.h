@@ -7,6 +7,7 @@
 // the event to its control. Included only by the platform's own sources.
 
 #include "control_p.h"
+#include "controlaccessible_p.h"
 #include "core/runtime/guard_p.h"
 #include "cyclomat_export.h"
 #include "platform/painting/buttonfaces_p.h"
@@ -23,16 +24,18 @@
 
 namespace Cyclomat {
 
-template <class Base> class ControlWidget : public Base {
+template <class Base> class ControlWidget : public Base, public ControlSurface {
 public:
     template <typename... A>
     explicit ControlWidget(TControl& control, A&&... args)
         : Base(std::forward<A>(args)...), control_(control)
     {
+        InstallControlAccessibility();
         Base::setMouseTracking(true);
     }
 
     TControl& Control() const { return control_; }
+    const TControl& DrawnControl() const override { return control_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override

@@ -5,16 +5,48 @@
 #include "core/runtime/messageloop_p.h"
 #include "form_p.h"
 #include "formreader_p.h"
+#include "formregistry_p.h"
 #include "platform/base/application_p.h"
 #include "platform/controls/button_p.h"
+#include "platform/controls/controlaccessible_p.h"
 #include "platform/controls/widget_p.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScreen>
 
 namespace Cyclomat {
+
+namespace {
+
+// A form: its role follows its border, which its definition may set after the form is made.
+class FormInterface : public QAccessibleWidget {
+public:
+    FormInterface(QWidget& widget, const TForm& form) : QAccessibleWidget(&widget), form_(&form) {}
+    QAccessible::Role role() const override
+    {
+        return form_ && form_->BorderStyle() == TForm::bsDialog ? QAccessible::Dialog
+                                                                : QAccessible::Window;
+    }
+
+private:
+    QPointer<const TForm> form_;
+};
+
+// Form definitions bind the handlers of a form's close, and assistive technology sees a form as
+// a frame or a dialog.
+[[maybe_unused]] const bool registered = [] {
+    RegisterEventType<TCloseEvent>();
+    RegisterControlAccessibility(
+        TForm::staticMetaObject, [](QWidget& widget, const TControl& form) {
+            return new FormInterface(widget, static_cast<const TForm&>(form));
+        });
+    return true;
+}();
+
+} // namespace
 
 // The window of a form: its close box closes the form the platform's way. The window accepts the
 // close only once the form has closed, so that a program's quit, which asks every window to close
@@ -356,6 +388,12 @@ void TForm::Paint(QPainter& painter)
 {
     painter.fillRect(QRect(0, 0, Width(), Height()), ToQColor(Color()));
     canvas_->PaintStrokes(painter);
+}
+
+bool TForm::TakeModalResult(TModalResult result)
+{
+    SetModalResult(result);
+    return true;
 }
 
 TForm* ParentForm(const TControl& control)

@@ -87,6 +87,8 @@ public:
     TModalResult ModalResult() const { return modalResult_; }
     // A nonzero result, while the form is shown modally, asks it to close with that result.
     void SetModalResult(TModalResult modalResult);
+    // A button's modal result is the form's.
+    bool TakeModalResult(TModalResult result) override;
 
     void Show();
     // Shows the form and runs its modal loop; returns its ModalResult. A form freed while it is

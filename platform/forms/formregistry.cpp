@@ -4,7 +4,6 @@
 // The registry of the classes and handler types that form definitions name, with the
 // platform's own.
 
-#include "form_p.h"
 #include "formregistry_p.h"
 #include "platform/base/timer_p.h"
 #include "platform/controls/bevel_p.h"
@@ -49,7 +48,6 @@ void RegisterPlatform()
     RegisterEventType<TMouseMoveEvent>();
     RegisterEventType<TKeyEvent>();
     RegisterEventType<TKeyPressEvent>();
-    RegisterEventType<TCloseEvent>();
     RegisterEventType<TDragDropEvent>();
     RegisterEventType<TDragOverEvent>();
 }
