@@ -113,7 +113,6 @@ TCyclomat::TCyclomat(TComponent* owner)
     ShowCount(loop_->Count());
     ShowCaption(loop_->Caption());
     UpdateHints();
-    FitPanelToFont();
 
     SetHeight(51);
     SetWidth(90);
@@ -269,7 +268,7 @@ void TCyclomat::DoBeforeDialog(bool& permit)
 void TCyclomat::WMSize(int clientWidth, int clientHeight)
 {
     if (FIterVisible) {
-        FIterLabel->SetHeight(PanelHeight());
+        FIterLabel->SetHeight(FIterHeight);
         FCountLabel->SetHeight(FIterLabel->Height() - 1);
     } else {
         FIterLabel->SetHeight(0);
@@ -349,6 +348,8 @@ void TCyclomat::WriteIterHeight(quint16 value)
     if (!Loading() && FIterVisible) {
         SetTop(Top() + delta);
         SetHeight(Height() - delta);
+        // Laid out anew also where the component's bounds are its parent's to set.
+        WMSize(ClientWidth(), ClientHeight());
     }
     emit PropertiesChanged();
 }
@@ -369,26 +370,15 @@ void TCyclomat::IterFontChanged()
 {
     FIterLabel->SetFont(FIterFont.get());
     FCountLabel->SetFont(FIterFont.get());
-    FitPanelToFont();
     Repaint();
     emit PropertiesChanged();
 }
 
-void TCyclomat::FitPanelToFont()
+int TCyclomat::FontRows() const
 {
-    const int rows = PanelRows();
     // Every text the panel shows: its captions, and the counter one row lower down.
-    FFontRows = qMax(FIterLabel->TextHeight(QStringLiteral("Start Stop Suspend")),
-                     FCountLabel->TextHeight(QStringLiteral("-0123456789")) + 1);
-    const int delta = rows - PanelRows();
-    if (delta == 0 || !FIterVisible)
-        return;
-    if (!Loading()) {
-        SetTop(Top() + delta);
-        SetHeight(Height() - delta);
-    }
-    // Laid out anew also where the component's bounds are its parent's to set.
-    WMSize(ClientWidth(), ClientHeight());
+    return qMax(FIterLabel->TextHeight(QStringLiteral("Start Stop Suspend")),
+                FCountLabel->TextHeight(QStringLiteral("-0123456789")) + 1);
 }
 
 bool TCyclomat::MirrorsControls() const

@@ -142,9 +142,9 @@ public:
     void SetIterShowHint(bool value);
     quint16 IterHeight() const { return FIterHeight; }
     void SetIterHeight(quint16 value);
-    // The height the iterator panel takes: IterHeight, or what its font needs where that is
-    // more, so that no text of the panel is cut off. IterHeight keeps its value.
-    int PanelHeight() const { return qMax<int>(FIterHeight, FFontRows); }
+    // The rows that the panel's font needs to show its texts whole: what a face that lets the
+    // panel follow its font gives IterHeight.
+    int FontRows() const;
 
     // Passed through to the inner button, all off by default but TabStop: Cancel and Default make
     // it the form's Escape and Enter button; a nonzero ModalResult closes a modal form with
@@ -186,6 +186,9 @@ protected:
     void ClearCount();
     bool RunPropertyDialog();
 
+    // The panel's font changed: its labels show it.
+    virtual void IterFontChanged();
+
     virtual void DoChange();
     virtual void DoBeforeDialog(bool& permit);
     virtual void DoIterEvent(TIterState state);
@@ -208,12 +211,8 @@ private:
     void Clicked() override;
     void Changed() override;
     // The rows above the button while the iterator panel shows: the panel and the frame row.
-    int PanelRows() const { return PanelHeight() + 1; }
+    int PanelRows() const { return FIterHeight + 1; }
     void LayoutButton(int width, int height);
-    void IterFontChanged();
-    // Measures what the panel's font needs; a panel that grows or shrinks with it does so
-    // upwards, as a new IterHeight makes it.
-    void FitPanelToFont();
     void UpdateHints();
 
     void IterLabelClick();
@@ -239,7 +238,6 @@ private:
     QString FIterStartHint;
     bool FIterShowHint = false;
     quint16 FIterHeight = 17;
-    int FFontRows = 0; // the rows that the panel's font needs
 
     std::unique_ptr<TLabel> FIterLabel;
     std::unique_ptr<TButton> FButton;

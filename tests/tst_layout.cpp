@@ -31,6 +31,7 @@ private slots:
     void counterNeverCoversTheButton();
     void iterHeight_data();
     void iterHeight();
+    void panelKeepsItsHeightWhateverItsFont();
     void resizeRelaysOut();
     void hiddenComponentStillLaysOut();
     void hints_data();
@@ -137,6 +138,7 @@ void TestLayout::counterNeverCoversTheButton_data()
     QTest::newRow("panel hidden: the counter is left over the button's corner")
         << false << 0 << false;
     QTest::newRow("panel shown, a font taller than the panel") << true << -24 << true;
+    QTest::newRow("panel shown, a font taller than the panel by far") << true << -40 << true;
 }
 
 // The counter grows with its text and font, and keeps its size while the panel is hidden; the
@@ -178,32 +180,46 @@ void TestLayout::counterNeverCoversTheButton()
 void TestLayout::iterHeight_data()
 {
     QTest::addColumn<bool>("visible");
+    QTest::addColumn<int>("iterHeight");
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("height");
     QTest::addColumn<QRect>("button");
 
-    // The button keeps its place on the screen; the panel grows upwards.
-    QTest::newRow("panel shown") << true << 92 << 59 << QRect(0, 26, 90, 33);
-    QTest::newRow("panel hidden") << false << 118 << 33 << QRect(0, 0, 90, 33);
+    // The button keeps its place on the screen; the panel grows or shrinks upwards, exactly.
+    QTest::newRow("panel shown, taller") << true << 25 << 92 << 59 << QRect(0, 26, 90, 33);
+    QTest::newRow("panel shown, lower") << true << 10 << 107 << 44 << QRect(0, 11, 90, 33);
+    QTest::newRow("panel hidden") << false << 25 << 118 << 33 << QRect(0, 0, 90, 33);
 }
 
 void TestLayout::iterHeight()
 {
     QFETCH(bool, visible);
+    QFETCH(int, iterHeight);
     QFETCH(int, top);
     QFETCH(int, height);
     QFETCH(QRect, button);
 
     CyclomatFixture f;
     f.cyclomat->SetIterVisible(visible);
-    f.cyclomat->SetIterHeight(25);
+    f.cyclomat->SetIterHeight(quint16(iterHeight));
 
-    QCOMPARE(f.cyclomat->IterHeight(), 25);
+    QCOMPARE(int(f.cyclomat->IterHeight()), iterHeight);
     QCOMPARE(f.cyclomat->Top(), top);
     QCOMPARE(f.cyclomat->Height(), height);
     QCOMPARE(BoundsOf(f.button), button);
     if (visible)
-        QCOMPARE(BoundsOf(f.iterLabel), QRect(1, 1, 88, 25));
+        QCOMPARE(BoundsOf(f.iterLabel), QRect(1, 1, 88, iterHeight));
+}
+
+// A font that needs more than the panel leaves the panel as high as IterHeight says: the bounds
+// stay those of the form, as a stored form has them.
+void TestLayout::panelKeepsItsHeightWhateverItsFont()
+{
+    CyclomatFixture f;
+    f.cyclomat->IterFont()->SetHeight(-20);
+    QCOMPARE(BoundsOf(f.cyclomat), QRect(20, 100, 90, 51));
+    QCOMPARE(BoundsOf(f.iterLabel), QRect(1, 1, 88, 17));
+    QCOMPARE(BoundsOf(f.button), QRect(0, 18, 90, 33));
 }
 
 void TestLayout::resizeRelaysOut()

@@ -159,6 +159,7 @@ void TestWidget::sizeHint_data()
     QTest::newRow("as made: the component's 90 by 51") << true << 17 << QSize(90, 51);
     QTest::newRow("panel hidden: the button alone") << false << 17 << QSize(90, 33);
     QTest::newRow("a taller panel: the button keeps its height") << true << 30 << QSize(90, 64);
+    QTest::newRow("a panel of no height: its frame row alone") << true << 0 << QSize(90, 34);
 }
 
 void TestWidget::sizeHint()
@@ -923,7 +924,7 @@ void TestWidget::sizeHintGrowsWithCaptionAndFont_data()
     QTest::newRow("a short caption: the component's own size") << "Step" << 0;
     QTest::newRow("a long caption: as wide as a push button that shows it")
         << "Run the whole test suite" << 0;
-    QTest::newRow("a 14-point font: the button and the panel grow")
+    QTest::newRow("a 14-point font: the button and the panel, which follows it, grow")
         << "Run the whole test suite" << 14;
 }
 
@@ -938,22 +939,26 @@ void TestWidget::sizeHintGrowsWithCaptionAndFont()
         widget.setFont(PointFont(points));
     const TCyclomat& cyclomat = *CyclomatWidgetPrivate::get(&widget)->cyclomat();
     auto& panel = *cyclomat.findChild<TLabel*>(QStringLiteral("IterLabel"));
+    // A push button of the caption, in the font the button shows and in the widget's own.
+    QPushButton shown(caption);
+    shown.setFont(cyclomat.Font()->ToQFont());
     QPushButton same(caption);
-    same.setFont(cyclomat.Font()->ToQFont());
+    same.setFont(widget.font());
 
     const QSize hint = widget.sizeHint();
-    QVERIFY(hint.width() >= qMax(90, same.sizeHint().width()));
+    QVERIFY(hint.width() >= qMax(90, qMax(shown.sizeHint().width(), same.sizeHint().width())));
     QVERIFY(hint.height() >= 51);
-    QCOMPARE(widget.iterHeight(), 17);
-    // The panel takes what its texts need where 17 pixels are not enough.
+    // Until it is written, the panel follows what its texts need where 17 pixels are not
+    // enough, and iterHeight says so.
     auto& counter = *cyclomat.findChild<TLabel*>(QStringLiteral("CountLabel"));
-    QVERIFY(cyclomat.PanelHeight() >= panel.TextHeight(QStringLiteral("Stop Suspend")));
-    QVERIFY(cyclomat.PanelHeight() - 1 >= counter.TextHeight(QStringLiteral("1234567890")));
-    QCOMPARE(points != 0, cyclomat.PanelHeight() > 17);
-    QCOMPARE(hint.height(), qMax(33, same.sizeHint().height()) + cyclomat.PanelHeight() + 1);
+    const int iterHeight = widget.iterHeight();
+    QCOMPARE(iterHeight, int(cyclomat.IterHeight()));
+    QVERIFY(iterHeight >= panel.TextHeight(QStringLiteral("Stop Suspend")));
+    QVERIFY(iterHeight - 1 >= counter.TextHeight(QStringLiteral("1234567890")));
+    QCOMPARE(points != 0, iterHeight > 17);
+    QCOMPARE(hint.height(), qMax(33, shown.sizeHint().height()) + iterHeight + 1);
     // The least: the panel, and the least that the button needs beneath it.
-    QCOMPARE(widget.minimumSizeHint(),
-             same.minimumSizeHint() + QSize(0, cyclomat.PanelHeight() + 1));
+    QCOMPARE(widget.minimumSizeHint(), shown.minimumSizeHint() + QSize(0, iterHeight + 1));
 }
 
 // In a row of buttons, it is never squashed to the height of the other buttons.
@@ -986,7 +991,8 @@ void TestWidget::followsTheFontThatQtPassesOn_data()
 }
 
 // A 14-point font reaches the button, the panel and the property dialog, which lays itself out
-// for it; the panel takes the height its text needs, and iterHeight keeps its value.
+// for it; the panel takes the height its text needs, which iterHeight follows until it is
+// written, and then keeps.
 void TestWidget::followsTheFontThatQtPassesOn()
 {
     QFETCH(QString, from);
@@ -1004,8 +1010,9 @@ void TestWidget::followsTheFontThatQtPassesOn()
     QCOMPARE(w.iterLabel->Widget()->font(), large);
     QCOMPARE(w.countLabel->Widget()->font(), large);
     QCOMPARE(w.widget->iterFont(), large);
-    QCOMPARE(w.widget->iterHeight(), 17);
     const QFontMetrics metrics(large);
+    QVERIFY(w.widget->iterHeight() > 17);
+    QCOMPARE(w.iterLabel->Height(), w.widget->iterHeight());
     QVERIFY(w.iterLabel->Height() >= metrics.height());
     QVERIFY(w.countLabel->Height() >= metrics.height());
     QCOMPARE(w.ButtonGeometry().top(), w.iterLabel->Height() + 1);

@@ -10,8 +10,17 @@
 #include "platform/controls/widgethost_p.h"
 
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace Cyclomat {
+
+namespace {
+// The panel's height as the component is made, which a panel that follows its font keeps while
+// the font needs no more.
+constexpr int kDefaultIterHeight = 17;
+} // namespace
 
 CyclomatWidgetComponent::CyclomatWidgetComponent(TComponent* owner, CyclomatWidget& widget)
     : TCyclomat(owner), widget_(&widget)
@@ -86,6 +95,18 @@ void CyclomatWidgetComponent::CMFontChanged()
     SetIterFont(&followed);
 }
 
+void CyclomatWidgetComponent::IterFontChanged()
+{
+    TCyclomat::IterFontChanged();
+    FitPanelToFont();
+}
+
+void CyclomatWidgetComponent::FitPanelToFont()
+{
+    if (widget_ && !CyclomatWidgetPrivate::get(widget_)->iterHeightSet_)
+        WriteIterHeight(quint16(qMax(kDefaultIterHeight, FontRows())));
+}
+
 namespace {
 
 // A Qt font as the iterator panel's font holds it, from the attributes that `font` sets over
@@ -121,7 +142,10 @@ void CyclomatWidgetPrivate::Init()
     buttonSize_ = QSize(component_->Width(), component_->Height() - component_->IterHeight() - 1);
     component_->SetParent(host_.get());
     component_->SetAlign(alClient);
-    button_ = component_->findChild<TButton*>(QStringLiteral("Button"))->Widget();
+    // The font it was made with may need more than the panel's default height.
+    component_->FitPanelToFont();
+    button_ = qobject_cast<QPushButton*>(
+        component_->findChild<TButton*>(QStringLiteral("Button"))->Widget());
     // Never squashed below its hint, as a push button's row expects, and free to fill a place
     // that its layout gives it.
     q->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -132,12 +156,41 @@ void CyclomatWidgetPrivate::Init()
 
 int CyclomatWidgetPrivate::PanelRows() const
 {
-    return component_->IterVisible() ? component_->PanelHeight() + 1 : 0;
+    return component_->IterVisible() ? component_->IterHeight() + 1 : 0;
+}
+
+// What the style gives a push button of the inner button's caption and icon in `font`, as
+// QPushButton asks for it.
+QSize PushButtonHint(const QPushButton& button, const QFont& font)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    option.fontMetrics = QFontMetrics(font, &button);
+    QSize size(0, 0);
+    if (!option.icon.isNull())
+        size = QSize(option.iconSize.width() + 4, option.iconSize.height());
+    const QSize text = option.fontMetrics.size(
+        Qt::TextShowMnemonic, option.text.isEmpty() ? QStringLiteral("XXXX") : option.text);
+    if (!option.text.isEmpty() || size.width() == 0)
+        size.rwidth() += text.width();
+    if (!option.text.isEmpty() || size.height() == 0)
+        size.setHeight(qMax(size.height(), text.height()));
+    option.rect.setSize(size);
+    return button.style()->sizeFromContents(QStyle::CT_PushButton, &option, size, &button);
 }
 
 QSize CyclomatWidgetPrivate::SizeHint() const
 {
-    return buttonSize_.expandedTo(button_->sizeHint()) + QSize(0, PanelRows());
+    Q_Q(const CyclomatWidget);
+    // No less than the component as it is made, than its button asks for, and than a push button
+    // of the same caption in the widget's own font, which a program may have set apart from the
+    // font the button shows.
+    const QSize button =
+        buttonSize_.expandedTo(button_->sizeHint()).expandedTo(PushButtonHint(*button_, q->font()));
+    return button + QSize(0, PanelRows());
 }
 
 QSize CyclomatWidgetPrivate::MinimumSizeHint() const
@@ -253,7 +306,8 @@ int CyclomatWidget::iterHeight() const
 
 void CyclomatWidget::setIterHeight(int height)
 {
-    d_func()->Write("CyclomatWidget::setIterHeight()", [height](CyclomatWidgetComponent& c) {
+    d_func()->Write("CyclomatWidget::setIterHeight()", [this, height](CyclomatWidgetComponent& c) {
+        d_func()->iterHeightSet_ = true;
         c.WriteIterHeight(quint16(qBound(0, height, 0xFFFF)));
     });
 }

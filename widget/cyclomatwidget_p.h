@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QPointer>
+#include <QPushButton>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -29,6 +30,8 @@ public:
 
     // The widget is going: no more signals, and the report keeps the name it had.
     void Detach();
+    // Gives the panel the height its font needs, unless iterHeight was written.
+    void FitPanelToFont();
 
     // What the widget's setters and slots do behind its own rule on threads.
     using TCyclomat::ClearCount;
@@ -47,6 +50,8 @@ protected:
     void DoBeforeDialog(bool& permit) override;
     // The panel's font follows the component's, which follows the widget's.
     void CMFontChanged() override;
+    // The panel's height follows what its font needs, until iterHeight is written.
+    void IterFontChanged() override;
 
 private:
     QPointer<CyclomatWidget> widget_;
@@ -119,11 +124,13 @@ private:
     std::unique_ptr<TWidgetHost> host_;
     CyclomatWidgetComponent* component_ = nullptr;
     // The inner button's widget, whose hints the widget's own grow from.
-    QWidget* button_ = nullptr;
+    QPushButton* button_ = nullptr;
     Properties reported_;
     QSize buttonSize_;
-    // iterFont was written, and no longer follows the widget's font.
+    // iterFont was written, and no longer follows the widget's font; iterHeight was written,
+    // and no longer follows what the panel's font needs.
     bool iterFontSet_ = false;
+    bool iterHeightSet_ = false;
 };
 
 } // namespace Cyclomat
