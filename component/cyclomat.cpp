@@ -520,9 +520,14 @@ void TCyclomat::ButtonMouseUp(TMouseButton button, TShiftState shift, int x, int
         return;
     // The component's own menu, where the program gave the button none.
     if (button == mbRight && !FButton->PopupMenu() && !IsCtrlRightClick(button, shift))
-        PopUpCyclomatMenu(*FButton->Widget(), QPoint(x, y),
-                          {.showClickStatistics = [this] { ShowClickStatistics(); },
-                           .showPropertyDialog = [this] { RunPropertyDialog(); }});
+        ShowContextMenu(QPoint(x, y));
+}
+
+void TCyclomat::ShowContextMenu(QPoint at)
+{
+    PopUpCyclomatMenu(*FButton->Widget(), at,
+                      {.showClickStatistics = [this] { ShowClickStatistics(); },
+                       .showPropertyDialog = [this] { RunPropertyDialog(); }});
 }
 
 void TCyclomat::ButtonMouseMove(TShiftState shift, int x, int y)

@@ -188,6 +188,8 @@ protected:
 
     // The panel's font changed: its labels show it.
     virtual void IterFontChanged();
+    // A right-click on the button at its point `at` asks for the component's own menu.
+    virtual void ShowContextMenu(QPoint at);
 
     virtual void DoChange();
     virtual void DoBeforeDialog(bool& permit);

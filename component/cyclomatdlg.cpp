@@ -60,8 +60,11 @@ void TCyclomatDlg::FitToText()
     if (Loading())
         return;
     // The least room between two columns or rows, and between the frame and what it holds: as
-    // little as the definition keeps in its own font.
-    constexpr int kColumnGap = 3;
+    // little as the definition keeps in its own font. A column that must move for the text
+    // before it moves to the room that the definition gives its columns, so that a label in a
+    // larger font never touches the box beside it.
+    constexpr int kTightGap = 3;
+    constexpr int kColumnGap = 7;
     constexpr int kRowGap = 4;
     constexpr int kFrame = 6;
     struct Row {
@@ -93,7 +96,8 @@ void TCyclomatDlg::FitToText()
         const auto before = column == &Row::box ? &Row::label : &Row::box;
         int shift = 0;
         for (const Row& row : rows)
-            shift = qMax(shift, right(row.*before) + kColumnGap - (row.*column)->Left());
+            if (right(row.*before) + kTightGap > (row.*column)->Left())
+                shift = qMax(shift, right(row.*before) + kColumnGap - (row.*column)->Left());
         for (const Row& row : rows)
             moveBy(row.*column, shift, 0);
     }

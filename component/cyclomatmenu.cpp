@@ -7,18 +7,24 @@
 
 namespace Cyclomat {
 
-void PopUpCyclomatMenu(QWidget& button, QPoint at, CyclomatMenuActions actions)
+QMenu* CreateCyclomatMenu(QWidget& parent, CyclomatMenuActions actions)
 {
-    auto* menu = new QMenu(&button);
+    auto* menu = new QMenu(&parent);
     menu->setObjectName(QStringLiteral("CyclomatMenu"));
     menu->setAccessibleName(QStringLiteral("Cyclomat"));
     const auto add = [&](const QString& text, std::function<void()> action) {
         // Queued: the choice may open a window or a modal dialog, after the menu's own work.
-        QObject::connect(menu->addAction(text), &QAction::triggered, &button, std::move(action),
+        QObject::connect(menu->addAction(text), &QAction::triggered, &parent, std::move(action),
                          Qt::QueuedConnection);
     };
     add(QStringLiteral("Click &statistics…"), std::move(actions.showClickStatistics));
     add(QStringLiteral("&Properties…"), std::move(actions.showPropertyDialog));
+    return menu;
+}
+
+void PopUpCyclomatMenu(QWidget& button, QPoint at, CyclomatMenuActions actions)
+{
+    QMenu* menu = CreateCyclomatMenu(button, std::move(actions));
     QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     menu->popup(button.mapToGlobal(at));
 }

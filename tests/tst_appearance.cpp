@@ -5,7 +5,8 @@
 // every text legible, no label cut off, the help text all there, the flat box framed. And how
 // the component, its dialog and the demo's forms look in every style named, each with a light
 // and a dark palette: every text legible on what is painted behind it, no caption clipped, and
-// the tick boxes' marks to be seen.
+// the tick boxes' marks to be seen. And the property dialog at larger fonts, its labels clear of
+// the boxes beside them.
 
 #include "component/cyclomat_p.h"
 #include "component/cyclomatdlg_p.h"
@@ -29,12 +30,14 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 using namespace Cyclomat;
@@ -165,6 +168,22 @@ QImage Part(const QImage& window, const QWidget& widget, const QRect& area)
     return window.copy(pixels);
 }
 
+// The columns of `image` that hold anything but its most common colour: where its text is inked.
+std::pair<int, int> InkedColumns(const QImage& image)
+{
+    const QColor background = MostCommonColor(image);
+    int first = image.width();
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) != background) {
+                first = qMin(first, x);
+                last = qMax(last, x);
+                break;
+            }
+    return {first, last};
+}
+
 QString NameOf(const TControl& control)
 {
     const auto* owner = qobject_cast<const TCyclomat*>(control.Owner());
@@ -197,6 +216,8 @@ private slots:
     void tickBoxesShowTheirMarksInEveryLook();
     void lookChangesAtRunTime_data();
     void lookChangesAtRunTime();
+    void dialogKeepsItsColumnsApart_data();
+    void dialogKeepsItsColumnsApart();
 
 private:
     // Rows of every style named, each with a light and a dark palette.
@@ -428,6 +449,81 @@ void TestAppearance::lookChangesAtRunTime()
 
 // Ticked, a box shows a mark that stands out from the box around it; the style may take a
 // moment to draw it in.
+void TestAppearance::dialogKeepsItsColumnsApart_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("points"); // of the application's font; 0: the dialog's stored font
+    for (const char* style : {"Fusion", "Windows", "Adwaita", "Adwaita-Dark"})
+        for (const int points : {0, 14, 20})
+            QTest::addRow("%s, %s", style,
+                          points ? qPrintable(QStringLiteral("%1 points").arg(points))
+                                 : "the dialog's own font")
+                << style << points;
+}
+
+// Opened from a widget of a Qt program, the dialog shows the program's font and lays its columns
+// out for it: no label's text, as the screen shows it, comes closer than 4 pixels to the control
+// beside it, nor does the label itself where its columns had to move for the font. In its
+// stored font the dialog stands as its definition has it.
+void TestAppearance::dialogKeepsItsColumnsApart()
+{
+    QFETCH(QString, style);
+    QFETCH(int, points);
+    if (!QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
+        QSKIP("the style is not installed");
+    const LookScope look(style, QApplication::palette());
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    if (points) {
+        QFont font = before;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    CyclomatWidget widget;
+    // The widget's component owns it, and frees it as the widget goes.
+    auto* dialog =
+        new TCyclomatDlg(points ? CyclomatWidgetPrivate::get(&widget)->cyclomat() : nullptr);
+    const std::unique_ptr<TCyclomatDlg> stored(points ? nullptr : dialog);
+    dialog->EditInterval()->SetText(QStringLiteral("3000"));
+    dialog->EditLoopLimit()->SetText(QStringLiteral("1000000"));
+    dialog->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog->Widget()));
+    if (points)
+        QCOMPARE(dialog->findChild<TLabel*>(QStringLiteral("Label1"))->Widget()->font().pointSize(),
+                 points);
+    const QImage shown = dialog->Widget()->grab().toImage();
+    const qreal ratio = shown.devicePixelRatio();
+
+    // Each label and the control to its right, or, for the unit after the interval box, the box
+    // to its left.
+    const std::pair<const char*, TControl*> besides[] = {
+        {"Label1", dialog->EditInterval()},
+        {"LabelLoops", dialog->EditLoopLimit()},
+        {"LabelCount", dialog->LabelCountValue()},
+        {"Label2", nullptr},
+    };
+    QStringList close;
+    for (const auto& [name, beside] : besides) {
+        auto* label = dialog->findChild<TLabel*>(QLatin1String(name));
+        QVERIFY(label);
+        const QWidget& text = *label->Widget();
+        const auto [first, last] = InkedColumns(Part(shown, text, text.rect()));
+        const int left = text.mapTo(dialog->Widget(), QPoint(0, 0)).x();
+        const int inkLeft = left + int(first / ratio);
+        const int inkRight = left + int(std::ceil((last + 1) / ratio)) - 1;
+        const QWidget& box = beside ? *beside->Widget() : *dialog->EditInterval()->Widget();
+        const int boxLeft = box.mapTo(dialog->Widget(), QPoint(0, 0)).x();
+        // Apart as their text is inked, and as the controls stand in a font not their own.
+        const int inkGap = beside ? boxLeft - inkRight - 1 : inkLeft - (boxLeft + box.width());
+        const int standGap =
+            beside ? boxLeft - (left + text.width()) : left - (boxLeft + box.width());
+        const int gap = points ? qMin(inkGap, standGap) : inkGap;
+        if (gap < 4)
+            close << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(gap);
+    }
+    QVERIFY2(close.isEmpty(), qPrintable(close.join(QStringLiteral(", "))));
+}
+
 void TestAppearance::tickBoxesShowTheirMarksInEveryLook()
 {
     const auto look = TakeLook();

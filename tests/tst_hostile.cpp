@@ -580,9 +580,19 @@ void TestHostile::throwingHandlerLeavesTheLoopGoingOn()
                 d.CheckBox_ResetCount()->SetChecked(true);
             d.OKBtn()->PerformClick();
         });
-    modals.AnswerBox(idOk, [&](const ModalScript::Box& box) {
-        QCOMPARE(box.text, QStringLiteral("thrown by %1").arg(thrower));
-    });
+    // A component's handler is a form's: the platform shows its message. A slot on one of the
+    // widget's signals is a Qt program's: the widget writes a warning, and opens no box.
+    if (thrower.endsWith(QLatin1String("()"))) {
+        const QString signal = thrower.chopped(2);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Cyclomat: a slot on %1 of a CyclomatWidget "
+                                                       "raised an exception: thrown by %2")
+                                            .arg(signal, thrower)));
+    } else {
+        modals.AnswerBox(idOk, [&](const ModalScript::Box& box) {
+            QCOMPARE(box.text, QStringLiteral("thrown by %1").arg(thrower));
+        });
+    }
 
     Click(iterLabel->Widget(), Qt::RightButton, QPoint(60, 5));
 

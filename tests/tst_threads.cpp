@@ -122,8 +122,9 @@ void TestThreads::widgetSlotsAndSettersAreQueued_data()
         QFont font;
         font.setPixelSize(23);
         w.setIterFont(font);
-    }) << WidgetRead([](CyclomatWidget& w) { return QVariant(w.iterFont().pixelSize()); })
-                                   << QVariant(11) << QVariant(23);
+    }) << WidgetRead([](CyclomatWidget& w) {
+        return QVariant(qRound(w.iterFont().pointSizeF() * w.logicalDpiY() / 72));
+    }) << QVariant(11) << QVariant(23);
     QTest::newRow("setCaption()") << WidgetCall(none) << WidgetCall([](CyclomatWidget& w) {
         w.setCaption(QStringLiteral("From a worker"));
     }) << WidgetRead([](CyclomatWidget& w) { return QVariant(w.caption()); })

@@ -14,6 +14,7 @@
 #include "platform/controls/label_p.h"
 #include "support/modalscript.h"
 #include "support/pixels.h"
+#include "support/widgetfixture.h"
 #include "widget/cyclomatwidget_p.h"
 
 #include <QAccessible>
@@ -37,43 +38,6 @@
 using namespace Cyclomat;
 
 namespace {
-
-// A shown main window whose layout holds one widget, and the component's children.
-struct WindowWithWidget {
-    // `beforeShow` sets the widget up before the window first shows, as a loaded form does.
-    explicit WindowWithWidget(const std::function<void(CyclomatWidget&)>& beforeShow = {})
-    {
-        auto* central = new QWidget(&window);
-        layout = new QVBoxLayout(central);
-        layout->setContentsMargins(0, 0, 0, 0);
-        widget = new CyclomatWidget(central);
-        if (beforeShow)
-            beforeShow(*widget);
-        layout->addWidget(widget);
-        window.setCentralWidget(central);
-        window.resize(300, 200);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-        cyclomat = CyclomatWidgetPrivate::get(widget)->cyclomat();
-        iterLabel = cyclomat->findChild<TLabel*>(QStringLiteral("IterLabel"));
-        countLabel = cyclomat->findChild<TLabel*>(QStringLiteral("CountLabel"));
-        button = cyclomat->findChild<TButton*>(QStringLiteral("Button"));
-        timer = &cyclomat->Loop().Timer();
-        QVERIFY(iterLabel && countLabel && button && timer);
-    }
-
-    QRect ButtonGeometry() const { return button->Widget()->geometry(); }
-
-    QMainWindow window;
-    QVBoxLayout* layout = nullptr;
-    CyclomatWidget* widget = nullptr;
-    TCyclomat* cyclomat = nullptr;
-    TLabel* iterLabel = nullptr;
-    TLabel* countLabel = nullptr;
-    TButton* button = nullptr;
-    MessageTimer* timer = nullptr;
-};
 
 const char* const stateNames[] = {"start", "resume", "stop", "before", "after"};
 
@@ -555,7 +519,9 @@ void TestWidget::iterFontWritesWhatTheFontSets()
     QCOMPARE(notified.size(), 1);
     QCOMPARE(notified.at(0).at(0).value<QFont>(), w.widget->iterFont());
     QCOMPARE(w.widget->iterFont().family(), name);
-    QCOMPARE(w.widget->iterFont().pixelSize(), -height);
+    // Given in points, as Designer and Qt's fonts count.
+    QCOMPARE(w.widget->iterFont().pixelSize(), -1);
+    QCOMPARE(PixelsOf(w.widget->iterFont(), *w.widget), -height);
 
     // The same font again is no change.
     w.widget->setIterFont(w.widget->iterFont());
@@ -568,7 +534,7 @@ void TestWidget::iterFontFollowsTheComponent()
     CyclomatWidget widget;
     const QFont made = widget.iterFont();
     QCOMPARE(made.family(), QStringLiteral("MS Sans Serif"));
-    QCOMPARE(made.pixelSize(), 11);
+    QCOMPARE(PixelsOf(made, widget), 11);
     QVERIFY(!made.bold() && !made.italic());
     const QMetaProperty property =
         widget.metaObject()->property(widget.metaObject()->indexOfProperty("iterFont"));
@@ -1044,7 +1010,7 @@ void TestWidget::followsTheFontThatQtPassesOn()
     w.widget->setFont(PointFont(10));
     QCOMPARE(w.button->Widget()->font().pointSize(), 10);
     QVERIFY(w.widget->iterFont().bold());
-    QCOMPARE(w.widget->iterFont().pixelSize(), QFontInfo(large).pixelSize());
+    QCOMPARE(PixelsOf(w.widget->iterFont(), *w.widget), QFontInfo(large).pixelSize());
 }
 
 void TestWidget::panelIsLegibleUnderAStyleSheet_data()

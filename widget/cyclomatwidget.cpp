@@ -4,11 +4,18 @@
 #include "cyclomatwidget.h"
 
 #include "clickstatistics_p.h"
+#include "component/cyclomatmenu_p.h"
 #include "core/meter/clickmeter_p.h"
+#include "core/runtime/messageloop_p.h"
 #include "core/runtime/threadgate_p.h"
 #include "cyclomatwidget_p.h"
+#include "platform/base/exception_p.h"
 #include "platform/controls/widgethost_p.h"
 
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -46,14 +53,89 @@ void CyclomatWidgetComponent::Detach()
     widget_ = nullptr;
 }
 
+namespace {
+
+// What an exception that a handler raised says: its message, or a fixed text for one that is no
+// std::exception.
+QString Describe(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const Exception& platformError) {
+        return platformError.Message();
+    } catch (const std::exception& other) {
+        return QString::fromLocal8Bit(other.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+QString NameOf(const QPointer<CyclomatWidget>& widget)
+{
+    return widget && !widget->objectName().isEmpty() ? widget->objectName()
+                                                     : QStringLiteral("a CyclomatWidget");
+}
+
+// Emits `signal` of `widget` through `emitting`. A program's slot that raises ends the work it was
+// called from, as a handler's exception does, but the widget opens no box for it: a warning
+// names it, and the exception that goes on says it has been reported.
+template <typename F>
+void EmitReporting(const QPointer<CyclomatWidget>& widget, const char* signal, F&& emitting)
+{
+    try {
+        std::forward<F>(emitting)();
+    } catch (const ReportedFailure&) {
+        throw;
+    } catch (...) {
+        qWarning().noquote().nospace()
+            << "Cyclomat: a slot on " << signal << " of " << NameOf(widget)
+            << " raised an exception: " << Describe(std::current_exception());
+        throw ReportedFailure();
+    }
+}
+
+} // namespace
+
 void CyclomatWidgetComponent::Click()
 {
     const QPointer<CyclomatWidget> widget = widget_;
-    TCyclomat::Click();
-    if (widget)
-        Q_EMIT widget->clicked();
+    try {
+        TCyclomat::Click();
+        if (widget)
+            Q_EMIT widget->clicked();
+    } catch (const ReportedFailure&) {
+        throw;
+    } catch (...) {
+        if (!GoesOnAfterFailure(widget, Describe(std::current_exception())))
+            throw ReportedFailure();
+    }
     if (widget)
         CyclomatWidgetPrivate::get(widget)->ReportChanges();
+}
+
+bool CyclomatWidgetComponent::GoesOnAfterFailure(const QPointer<CyclomatWidget>& widget,
+                                                 const QString& message)
+{
+    Meter().MarkFailed();
+    const qint64 click = Meter().CurrentClick();
+    qWarning().noquote().nospace()
+        << "Cyclomat: click " << click << " of " << NameOf(widget) << " failed: " << message;
+    if (!widget)
+        return false;
+    const bool goesOn = !CyclomatWidgetPrivate::get(widget)->haltOnFailure_;
+    // A halted loop's clicks so far, once the failing click is over and recorded.
+    if (!goesOn && Looping())
+        QMetaObject::invokeMethod(
+            widget,
+            [widget] {
+                if (widget)
+                    Q_EMIT widget->clickSummaryReady(ClickSummaryPrivate::Make(
+                        CyclomatWidgetPrivate::get(widget)->component_->Meter().Summary()));
+            },
+            Qt::QueuedConnection);
+    // The last thing done here: a slot may free the widget, and the component with it.
+    Q_EMIT widget->clickFailed(int(click), message);
+    return goesOn;
 }
 
 void CyclomatWidgetComponent::DoIterEvent(TIterState state)
@@ -61,7 +143,7 @@ void CyclomatWidgetComponent::DoIterEvent(TIterState state)
     const QPointer<CyclomatWidget> widget = widget_;
     TCyclomat::DoIterEvent(state);
     if (widget)
-        Q_EMIT widget->iterEvent(state);
+        EmitReporting(widget, "iterEvent", [&] { Q_EMIT widget->iterEvent(state); });
     if (widget)
         CyclomatWidgetPrivate::get(widget)->ReportChanges();
 }
@@ -71,7 +153,7 @@ void CyclomatWidgetComponent::DoChange()
     const QPointer<CyclomatWidget> widget = widget_;
     TCyclomat::DoChange();
     if (widget)
-        Q_EMIT widget->changed();
+        EmitReporting(widget, "changed", [&] { Q_EMIT widget->changed(); });
     if (widget)
         CyclomatWidgetPrivate::get(widget)->ReportChanges();
 }
@@ -81,7 +163,8 @@ void CyclomatWidgetComponent::DoBeforeDialog(bool& permit)
     const QPointer<CyclomatWidget> widget = widget_;
     TCyclomat::DoBeforeDialog(permit);
     if (widget)
-        Q_EMIT widget->propertyDialogRequested(&permit);
+        EmitReporting(widget, "propertyDialogRequested",
+                      [&] { Q_EMIT widget->propertyDialogRequested(&permit); });
 }
 
 void CyclomatWidgetComponent::CMFontChanged()
@@ -99,6 +182,19 @@ void CyclomatWidgetComponent::IterFontChanged()
 {
     TCyclomat::IterFontChanged();
     FitPanelToFont();
+}
+
+void CyclomatWidgetComponent::ShowContextMenu(QPoint at)
+{
+    if (!widget_)
+        return;
+    const CyclomatWidgetPrivate& d = *CyclomatWidgetPrivate::get(widget_);
+    // Through Qt's own handling of the widget's policy: its contextMenuEvent(), the signal of a
+    // custom policy, its actions, or the parent's menu where it has none.
+    const QPoint global = d.button_->mapToGlobal(at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, widget_->mapFromGlobal(global), global,
+                            QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(widget_, &event);
 }
 
 void CyclomatWidgetComponent::FitPanelToFont()
@@ -146,6 +242,11 @@ void CyclomatWidgetPrivate::Init()
     component_->FitPanelToFont();
     button_ = qobject_cast<QPushButton*>(
         component_->findChild<TButton*>(QStringLiteral("Button"))->Widget());
+    QObject::connect(button_, &QAbstractButton::pressed, q, &CyclomatWidget::pressed);
+    QObject::connect(button_, &QAbstractButton::released, q, &CyclomatWidget::released);
+    // The right-click's menu comes as the component asks for it, by the widget's policy; the
+    // toolkit's own context-menu events of the children stop at the component.
+    component_->Widget()->setContextMenuPolicy(Qt::PreventContextMenu);
     // Never squashed below its hint, as a push button's row expects, and free to fill a place
     // that its layout gives it.
     q->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
@@ -222,7 +323,9 @@ void CyclomatWidgetPrivate::ReportChanges()
         if (reported_.*field == current)
             return;
         reported_.*field = current;
-        Q_EMIT(q->*signal)(current);
+        EmitReporting(self, QMetaMethod::fromSignal(signal).name().constData(), [&] {
+            Q_EMIT(q->*signal)(current);
+        });
     };
     report(&Properties::interval, &CyclomatWidget::interval, &CyclomatWidget::intervalChanged);
     report(&Properties::loopLimit, &CyclomatWidget::loopLimit, &CyclomatWidget::loopLimitChanged);
@@ -314,8 +417,13 @@ void CyclomatWidget::setIterHeight(int height)
 
 QFont CyclomatWidget::iterFont() const
 {
-    return d_func()->Answer("CyclomatWidget::iterFont()",
-                            [](const TCyclomat& c) { return c.IterFont()->ToQFont(); });
+    return d_func()->Answer("CyclomatWidget::iterFont()", [this](const TCyclomat& c) {
+        // In points, as Qt's fonts and the tools that edit them count.
+        QFont font = c.IterFont()->ToQFont();
+        if (font.pixelSize() > 0)
+            font.setPointSizeF(font.pixelSize() * 72.0 / logicalDpiY());
+        return font;
+    });
 }
 
 void CyclomatWidget::setIterFont(const QFont& font)
@@ -342,6 +450,57 @@ void CyclomatWidget::setCaption(const QString& caption)
 {
     d_func()->Write("CyclomatWidget::setCaption()",
                     [caption](CyclomatWidgetComponent& c) { c.SetCaption(caption); });
+}
+
+QString CyclomatWidget::text() const
+{
+    return caption();
+}
+
+void CyclomatWidget::setText(const QString& text)
+{
+    setCaption(text);
+}
+
+QIcon CyclomatWidget::icon() const
+{
+    return d_func()->Answer("CyclomatWidget::icon()",
+                            [this](const TCyclomat&) { return d_func()->button_->icon(); });
+}
+
+void CyclomatWidget::setIcon(const QIcon& icon)
+{
+    d_func()->Write("CyclomatWidget::setIcon()", [this, icon](CyclomatWidgetComponent&) {
+        d_func()->button_->setIcon(icon);
+        updateGeometry();
+    });
+}
+
+QSize CyclomatWidget::iconSize() const
+{
+    return d_func()->Answer("CyclomatWidget::iconSize()",
+                            [this](const TCyclomat&) { return d_func()->button_->iconSize(); });
+}
+
+void CyclomatWidget::setIconSize(const QSize& size)
+{
+    d_func()->Write("CyclomatWidget::setIconSize()", [this, size](CyclomatWidgetComponent&) {
+        d_func()->button_->setIconSize(size);
+        updateGeometry();
+    });
+}
+
+QKeySequence CyclomatWidget::shortcut() const
+{
+    return d_func()->Answer("CyclomatWidget::shortcut()",
+                            [this](const TCyclomat&) { return d_func()->button_->shortcut(); });
+}
+
+void CyclomatWidget::setShortcut(const QKeySequence& shortcut)
+{
+    d_func()->Write("CyclomatWidget::setShortcut()", [this, shortcut](CyclomatWidgetComponent&) {
+        d_func()->button_->setShortcut(shortcut);
+    });
 }
 
 bool CyclomatWidget::iterShowHint() const
@@ -404,6 +563,18 @@ QSize CyclomatWidget::minimumSizeHint() const
     return d->MinimumSizeHint();
 }
 
+void CyclomatWidget::click()
+{
+    d_func()->Write("CyclomatWidget::click()",
+                    [this](CyclomatWidgetComponent&) { d_func()->button_->click(); });
+}
+
+void CyclomatWidget::animateClick()
+{
+    d_func()->Write("CyclomatWidget::animateClick()",
+                    [this](CyclomatWidgetComponent&) { d_func()->button_->animateClick(); });
+}
+
 void CyclomatWidget::startLoop()
 {
     d_func()->Write("CyclomatWidget::startLoop()",
@@ -441,6 +612,20 @@ bool CyclomatWidget::isRecording() const
                             [](const TCyclomat& c) { return c.Meter().Recording(); });
 }
 
+bool CyclomatWidget::haltOnFailure() const
+{
+    return d_func()->Answer("CyclomatWidget::haltOnFailure()",
+                            [this](const TCyclomat&) { return d_func()->haltOnFailure_; });
+}
+
+void CyclomatWidget::setHaltOnFailure(bool halt)
+{
+    d_func()->Write("CyclomatWidget::setHaltOnFailure()", [this, halt](CyclomatWidgetComponent&) {
+        if (std::exchange(d_func()->haltOnFailure_, halt) != halt)
+            Q_EMIT haltOnFailureChanged(halt);
+    });
+}
+
 void CyclomatWidget::setRecording(bool recording)
 {
     d_func()->Write("CyclomatWidget::setRecording()",
@@ -463,6 +648,22 @@ ClickSummary CyclomatWidget::clickSummary() const
     return d_func()->Answer("CyclomatWidget::clickSummary()", [](const TCyclomat& c) {
         return ClickSummaryPrivate::Make(c.Meter().Summary());
     });
+}
+
+QMenu* CyclomatWidget::createStandardContextMenu()
+{
+    Q_D(CyclomatWidget);
+    if (d->gate_.Refuses("CyclomatWidget::createStandardContextMenu()"))
+        return nullptr;
+    return CreateCyclomatMenu(*this, {.showClickStatistics = [this] { showClickStatistics(); },
+                                      .showPropertyDialog = [this] { showPropertyDialog(); }});
+}
+
+void CyclomatWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void CyclomatWidget::showClickStatistics()

@@ -8,11 +8,15 @@
 #include "cyclomatnamespace.h"
 
 #include <QFont>
+#include <QIcon>
+#include <QKeySequence>
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 #include <memory>
+
+class QMenu;
 
 namespace Cyclomat {
 
@@ -68,12 +72,22 @@ class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     Q_PROPERTY(int iterHeight READ iterHeight WRITE setIterHeight NOTIFY iterHeightChanged)
     // The font of the iterator panel's labels, which show it in navy. Writing it changes the
     // attributes that the font sets (family, size, bold, italic, underline, strike-out) and keeps
-    // the others; from then on it no longer follows the widget's font. Default MS Sans Serif
-    // (shown as Liberation Sans or DejaVu Sans) at 11 pixels, or the font that the application
-    // or a parent widget sets for the widget.
+    // the others; from then on it no longer follows the widget's font. Its size is given in
+    // points. Default MS Sans Serif (shown as Liberation Sans or DejaVu Sans) at 11 pixels
+    // (8.25 points on a screen of 96 dots per inch), or the font that the application or a parent
+    // widget sets for the widget.
     Q_PROPERTY(QFont iterFont READ iterFont WRITE setIterFont NOTIFY iterFontChanged)
     // The text on the button. Default empty.
     Q_PROPERTY(QString caption READ caption WRITE setCaption NOTIFY captionChanged)
+    // The same text, by the name that a push button gives it.
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY captionChanged)
+    // The button's icon, shown beside its text, and the icon's size, as a push button has them.
+    // Default none, at the style's small icon size.
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon)
+    Q_PROPERTY(QSize iconSize READ iconSize WRITE setIconSize)
+    // A key sequence that clicks the button, as a push button's does: it is set from a mnemonic
+    // ("&Step") whenever the text changes, and may be set apart from it. Default none.
+    Q_PROPERTY(QKeySequence shortcut READ shortcut WRITE setShortcut)
     // Whether the panel's labels show their hints as tool tips. Default false.
     Q_PROPERTY(bool iterShowHint READ iterShowHint WRITE setIterShowHint NOTIFY iterShowHintChanged)
     // The hint of the start/stop label, and of the counter when it has none of its own; at most
@@ -98,6 +112,12 @@ class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     // start begins anew, a resume goes on. Switched while a loop runs, it takes effect with the
     // next click. Default true.
     Q_PROPERTY(bool recording READ isRecording WRITE setRecording NOTIFY recordingChanged)
+    // Whether a click whose handler raises an exception halts the loop there: the loop stays on,
+    // waiting, with the counter yellow at the failing click, which tells how many clicks it took
+    // to reach the fault, until it is stopped. Otherwise the loop goes on and counts each
+    // failure. Either way clickFailed comes, and a warning names the click. Default true.
+    Q_PROPERTY(
+        bool haltOnFailure READ haltOnFailure WRITE setHaltOnFailure NOTIFY haltOnFailureChanged)
 public:
     explicit CyclomatWidget(QWidget* parent = nullptr);
     ~CyclomatWidget() override;
@@ -114,6 +134,14 @@ public:
     void setIterFont(const QFont& font);
     QString caption() const;
     void setCaption(const QString& caption);
+    QString text() const;
+    void setText(const QString& text);
+    QIcon icon() const;
+    void setIcon(const QIcon& icon);
+    QSize iconSize() const;
+    void setIconSize(const QSize& size);
+    QKeySequence shortcut() const;
+    void setShortcut(const QKeySequence& shortcut);
     bool iterShowHint() const;
     void setIterShowHint(bool show);
     QString iterStartHint() const;
@@ -124,6 +152,13 @@ public:
     bool isLooping() const;
     bool isRecording() const;
     void setRecording(bool recording);
+    bool haltOnFailure() const;
+    void setHaltOnFailure(bool halt);
+
+    // The menu that a right-click on the button opens while the context-menu policy is
+    // Qt::DefaultContextMenu: "Click statistics…" and "Properties…". A new menu, the caller's to
+    // delete, that a program may add to in its own contextMenuEvent().
+    QMenu* createStandardContextMenu();
 
     // The records of the running or the last loop, oldest first, and their summary.
     QList<Cyclomat::ClickRecord> clickRecords() const;
@@ -138,6 +173,12 @@ public:
     QSize minimumSizeHint() const override;
 
 public Q_SLOTS:
+    // Clicks the button at once, as a push button's click() does: pressed, released and clicked
+    // come, and the click is counted. Nothing happens while the widget is disabled.
+    void click();
+    // Clicks the button as a push button's animateClick() does: it is drawn pressed for a
+    // moment, and the click comes as it is released.
+    void animateClick();
     // Resets the count and starts a loop; its first click comes at once.
     void startLoop();
     // Stops the loop; the count stays.
@@ -159,6 +200,13 @@ public Q_SLOTS:
 Q_SIGNALS:
     // Every click of the button, simulated by the loop or made by the user.
     void clicked();
+    // The button went down, and came up again, as a push button's do: by the mouse, the
+    // keyboard, click() or the loop.
+    void pressed();
+    void released();
+    // A handler of click `click` (its number in its loop, from 1) raised an exception; `message`
+    // is its what(), or "Unknown error" for one that is no std::exception.
+    void clickFailed(int click, const QString& message);
     // Every iteration event: a loop started, resumed or stopped, a simulated click about to come
     // or processed.
     void iterEvent(Cyclomat::TIterState state);
@@ -186,6 +234,11 @@ Q_SIGNALS:
     void countChanged(int count);
     void loopingChanged(bool looping);
     void recordingChanged(bool recording);
+    void haltOnFailureChanged(bool halt);
+
+protected:
+    // Shows createStandardContextMenu() where the button was right-clicked.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     Q_DECLARE_PRIVATE(CyclomatWidget)

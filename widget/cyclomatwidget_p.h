@@ -52,8 +52,14 @@ protected:
     void CMFontChanged() override;
     // The panel's height follows what its font needs, until iterHeight is written.
     void IterFontChanged() override;
+    // The button's menu, as the widget's context-menu policy has it.
+    void ShowContextMenu(QPoint at) override;
 
 private:
+    // A handler of the click raised, with `message`: the click is failed and reported. Returns
+    // whether the loop goes on, as it does where the widget does not halt on failures.
+    bool GoesOnAfterFailure(const QPointer<CyclomatWidget>& widget, const QString& message);
+
     QPointer<CyclomatWidget> widget_;
 };
 
@@ -131,6 +137,7 @@ private:
     // and no longer follows what the panel's font needs.
     bool iterFontSet_ = false;
     bool iterHeightSet_ = false;
+    bool haltOnFailure_ = true;
 };
 
 } // namespace Cyclomat

@@ -7,8 +7,9 @@
 # - leaves the dynamic loader's cache to libc's trigger: the maintainer scripts that cpack writes
 #   for a library under /usr/lib only call ldconfig, and are dropped.
 # The widget library's package also ships a symbols file that dpkg-gensymbols writes from the
-# library it holds, listing the symbols of the public symbol version only, each with the version
-# that brought it. The engine's library has no public symbol version: the packages built against
+# library it holds, listing the symbols of the public symbol versions only (CYCLOMAT_2 and the
+# versions of later releases, CYCLOMAT_2.1 and on), each with the release that brought it: the
+# one its symbol version names. The engine's library has no public symbol version: the packages built against
 # it depend on its very version, as its shlibs file says.
 find_program(DPKG_DEB dpkg-deb REQUIRED)
 find_program(DPKG_GENSYMBOLS dpkg-gensymbols REQUIRED)
@@ -54,11 +55,22 @@ foreach(deb IN LISTS CPACK_PACKAGE_FILES)
             COMMAND_ERROR_IS_FATAL ANY)
         file(STRINGS ${work}/all-symbols lines)
         list(POP_FRONT lines header)
-        list(FILTER lines INCLUDE REGEX "@${public} [^ ]+$")
+        list(FILTER lines INCLUDE REGEX "@${public}(\\.[0-9]+)? [^ ]+$")
         if(NOT lines)
             message(FATAL_ERROR "${package}: the library exports no symbol of the version ${public}")
         endif()
-        list(JOIN lines "\n" symbols)
+        string(REGEX REPLACE "^.*_" "" major ${public})
+        set(since)
+        foreach(line IN LISTS lines)
+            if(line MATCHES "@${public}\\.([0-9]+) [^ ]+$")
+                set(release ${major}.${CMAKE_MATCH_1})
+            else()
+                set(release ${major}.0)
+            endif()
+            string(REGEX REPLACE " [^ ]+$" " ${release}" line "${line}")
+            list(APPEND since "${line}")
+        endforeach()
+        list(JOIN since "\n" symbols)
         file(WRITE ${tree}/DEBIAN/symbols "${header}
 * Build-Depends-Package: ${CPACK_CYCLOMAT_BUILD_DEPENDS_PACKAGE}
 ${symbols}

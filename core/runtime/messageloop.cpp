@@ -62,6 +62,11 @@ LoopPasses& Passes()
 
 } // namespace
 
+const char* ReportedFailure::what() const noexcept
+{
+    return "a handler's failure, reported where it happened";
+}
+
 void SetExceptionHandler(ExceptionHandler handler)
 {
     Handler& current = TheHandler();

@@ -23,6 +23,14 @@ CYCLOMAT_CORE_EXPORT void SetExceptionHandler(ExceptionHandler handler);
 // Reports `error` through the handler that the application gave.
 CYCLOMAT_CORE_EXPORT void ReportException(const std::exception& error);
 
+// An exception whose failure was reported where it happened: it ends the handling of its
+// message, as any exception does, and is reported no further. A face that tells its program of
+// a handler's failure itself raises it in the handler's place.
+class CYCLOMAT_CORE_EXPORT ReportedFailure : public std::exception {
+public:
+    const char* what() const noexcept override;
+};
+
 // Runs the handling of one message. An exception ends that handling: it is reported, and the
 // caller's message loop goes on. Every place where a handler is called from the message loop
 // goes through here, so no exception unwinds through the toolkit.
@@ -30,6 +38,7 @@ template <typename F> void HandleMessage(F&& handling)
 {
     try {
         std::forward<F>(handling)();
+    } catch (const ReportedFailure&) {
     } catch (const std::exception& error) {
         ReportException(error);
     } catch (...) {

@@ -4,7 +4,8 @@
 """Draws the demo's pictures as small PNG files next to this script.
 
 The form definitions carry these files as their picture and glyph data. The about box's picture
-is also the program's icon, drawn at the icon theme's sizes into demo/icons.
+is also the program's icon, drawn at the icon theme's sizes into demo/icons, and the icon of the
+widget in Qt Designer's widget box, drawn into widget/designer/icons.
 """
 import pathlib
 import struct
@@ -202,6 +203,12 @@ def main():
         folder.mkdir(parents=True, exist_ok=True)
         picture = about() if size == 24 else about(size, samples=4)
         (folder / "org.cyclomat.demo.png").write_bytes(picture.png())
+    # The widget's icon in Designer's widget box, at its size and twice that.
+    designer = here.parent.parent / "widget" / "designer" / "icons"
+    designer.mkdir(exist_ok=True)
+    for size in (24, 48):
+        picture = about() if size == 24 else about(size, samples=4)
+        (designer / f"cyclomatwidget-{size}.png").write_bytes(picture.png())
 
 
 if __name__ == "__main__":

@@ -158,16 +158,20 @@ shlibs=$(control "$core" shlibs)
 [ "$shlibs" = "libcyclomatcore $major $core (= $version)" ] || fail "the engine's shlibs entry is \"$shlibs\""
 ! control "$core" symbols >/dev/null 2>&1 || fail "$core has a symbols file"
 
-# The symbols file lists the public symbol version, every symbol the library exports in it and
-# nothing else, each since this version.
+# The symbols file lists the public symbol versions (CYCLOMAT_2, and CYCLOMAT_2.N of each later
+# release), every symbol the library exports in them and nothing else, each since the release
+# that its version names: CYCLOMAT_2 since 2.0, CYCLOMAT_2.1 since 2.1.
 control "$library" symbols >"$work/symbols"
 public=CYCLOMAT_$major
 [ "$(head -n 2 "$work/symbols")" = "$(printf 'libcyclomat.so.%s %s #MINVER#\n* Build-Depends-Package: libcyclomat-dev' "$major" "$library")" ] ||
     fail "the symbols file begins: $(head -n 2 "$work/symbols")"
-tail -n +3 "$work/symbols" | grep -v "^ [^ ]*@$public $version\$" &&
-    fail "the symbols file lists symbols of another version, or of another release"
+tail -n +3 "$work/symbols" | grep -Ev "^ [^ ]*@$public $major\.0\$|^ [^ ]*@$public\.([0-9]+) $major\.\1\$" &&
+    fail "the symbols file lists symbols of another version, or since another release"
+grep -q "@$public\.${version#*.} $version\$" "$work/symbols" ||
+    fail "the symbols file lists nothing that this release brought"
 dpkg-deb --fsys-tarfile "$(deb "$library")" | tar -xOf - "./$libdir/libcyclomat.so.$version" >"$work/library.so"
-objdump -T "$work/library.so" | awk -v public="$public" 'NF > 2 && $(NF - 1) == public && !/\*UND\*/ { print $NF }' |
+objdump -T "$work/library.so" |
+    awk -v public="$public" 'NF > 2 && ($(NF - 1) == public || index($(NF - 1), public ".") == 1) && !/\*UND\*/ { print $NF }' |
     sort -u >"$work/exported"
 tail -n +3 "$work/symbols" | sed 's/^ //; s/@.*//' | sort -u >"$work/listed"
 [ -s "$work/listed" ] || fail "the symbols file lists no symbol"

@@ -36,7 +36,12 @@ QString CyclomatWidgetPlugin::includeFile() const
 
 QIcon CyclomatWidgetPlugin::icon() const
 {
-    return {};
+    // The component's picture, as the demo's about box shows it.
+    QIcon icon;
+    for (const char* size : {"24", "48"})
+        icon.addFile(
+            QStringLiteral(":/cyclomat/designer/cyclomatwidget-%1.png").arg(QLatin1String(size)));
+    return icon;
 }
 
 bool CyclomatWidgetPlugin::isContainer() const

@@ -50,6 +50,9 @@ int main(int argc, char* argv[])
                "the generated code includes <Cyclomat/cyclomatwidget.h>");
         Expect(widgetBox->domXml().contains(R"(class="Cyclomat::CyclomatWidget")"),
                "the widget box drops a CyclomatWidget");
+        Expect(!widgetBox->icon().isNull() &&
+                   widgetBox->icon().availableSizes().contains(QSize(24, 24)),
+               "the widget box shows the widget's own icon");
     }
 
     QUiLoader loader;
@@ -78,7 +81,10 @@ int main(int argc, char* argv[])
            "Designer can edit iterFont");
     const QFont font = widget->property("iterFont").value<QFont>();
     Expect(font.family() == "DejaVu Sans" && font.bold(), "iterFont comes from the form");
-    Expect(font.pixelSize() == 11, "iterFont keeps the size that the form does not set");
+    // Designer shows a font's size in points, as the form stores it: the 11 pixels that the form
+    // does not set are kept.
+    Expect(qRound(font.pointSizeF() * widget->logicalDpiY() / 72) == 11,
+           "iterFont keeps the size that the form does not set, in points");
 
     // The component runs with them: three clicks, one every millisecond, then it stops.
     form->show();
