@@ -59,8 +59,9 @@ void TestClickReport::reportIsWrittenWholeAsALoopStops()
     QVERIFY(entry.value(QLatin1String("durationNsMedian")).toInteger() > 0);
     QVERIFY(entry.value(QLatin1String("durationNsP99")).toInteger() > 0);
     QCOMPARE(entry.value(QLatin1String("verdict")).toString(), "too few clicks to judge");
-    QVERIFY(entry.value(QLatin1String("heapBytesPerClick")).isDouble());
-    QVERIFY(entry.value(QLatin1String("objectsPerClick")).isDouble());
+    // Too few clicks to tell a slope from noise.
+    QVERIFY(entry.value(QLatin1String("heapBytesPerClick")).isNull());
+    QVERIFY(entry.value(QLatin1String("objectsPerClick")).isNull());
     const QJsonArray samples = entry.value(QLatin1String("samples")).toArray();
     QCOMPARE(samples.size(), 3);
     const QJsonObject last = samples.last().toObject();

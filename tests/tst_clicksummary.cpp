@@ -61,6 +61,8 @@ private slots:
     void verdictInWords_data();
     void verdictInWords();
     void summaryOfRecords();
+    void tooFewClicksTellNoSlope_data();
+    void tooFewClicksTellNoSlope();
     void warmUpIsLeftOut();
     void ringKeepsTheLastHundredThousand();
 };
@@ -210,6 +212,41 @@ void TestClickSummary::summaryOfRecords()
     QCOMPARE(none.clicks(), 0);
     QVERIFY(std::isnan(none.heapBytesPerClick()));
     QCOMPARE(none.verdict(), "no clicks recorded");
+}
+
+void TestClickSummary::tooFewClicksTellNoSlope_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("7 clicks: no slope") << 7 << false;
+    QTest::newRow("21 clicks, 19 after the warm-up: no slope") << 21 << false;
+    QTest::newRow("22 clicks, 20 after the warm-up: the slopes are told") << 22 << true;
+}
+
+void TestClickSummary::tooFewClicksTellNoSlope()
+{
+    QFETCH(int, clicks);
+    QFETCH(bool, told);
+    // A steady leak of an object and 64 bytes per click, at a steady duration.
+    QList<ClickRecord> records;
+    for (int click = 1; click <= clicks; ++click)
+        records << Record(click, 40000, 1000000 + 64 * click, 100 + click, false);
+    const LoopSummary summary = Summarize(records, clicks, 0);
+
+    QCOMPARE(summary.clicks, clicks);
+    QCOMPARE(summary.durationNsMedian, 40000);
+    if (told) {
+        QCOMPARE(summary.heapBytesPerClick, 64.0);
+        QCOMPARE(summary.objectsPerClick, 1.0);
+        QCOMPARE(summary.durationTrendPerThousand, 0.0);
+        QCOMPARE(summary.verdict, "grows about 1 object and 64 bytes per click");
+    } else {
+        QVERIFY(std::isnan(summary.heapBytesPerClick));
+        QVERIFY(std::isnan(summary.objectsPerClick));
+        QVERIFY(std::isnan(summary.durationTrendPerThousand));
+        QCOMPARE(summary.verdict, "too few clicks to judge");
+    }
 }
 
 void TestClickSummary::warmUpIsLeftOut()

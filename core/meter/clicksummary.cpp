@@ -13,7 +13,7 @@ namespace Cyclomat {
 namespace {
 
 constexpr qsizetype kMaxBlocks = 20;
-// Fewer clicks after the warm-up than this give numbers, but no verdict.
+// Fewer clicks after the warm-up than this give no slopes and no verdict.
 constexpr qsizetype kJudgedClicks = 20;
 
 // The value of rank ceil(q * n) among `values`, which it reorders: a value that occurred.
@@ -145,6 +145,11 @@ LoopSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint6
 
     const std::span<const ClickRecord> measured =
         records.subspan(size_t(WarmUpClicks(qsizetype(records.size()), clicks)));
+    // Too few clicks tell no slope: a few clicks' noise would read as growth or as none.
+    if (qsizetype(measured.size()) < kJudgedClicks) {
+        summary.verdict = Verdict(summary, qsizetype(measured.size()));
+        return summary;
+    }
     std::vector<double> at;
     std::vector<double> duration;
     std::vector<double> heapAt;

@@ -18,8 +18,9 @@ namespace Cyclomat {
 
 // The summary of a loop's click records: how many clicks ran and failed, how long they took,
 // and how the heap, the live objects and the duration grew per click after a short warm-up, as
-// robust slopes that one odd click does not move; NaN where there is too little to tell. A
-// default summary is that of a loop with no clicks, but for its verdict.
+// robust slopes that one odd click does not move; NaN where there is too little to tell, and
+// all three with fewer than 20 clicks after the warm-up. A default summary is that of a loop
+// with no clicks, but for its verdict.
 struct LoopSummary {
     qint64 clicks = 0;
     qint64 failures = 0;
