@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The records that a loop leaves: which clicks are recorded and from when, failures, a click
-// that stops its loop, a start and a resume, a leak, recording switched off; Qt's object hooks as
-// the count borrows them; and the budget of the heap's readings.
+// that stops its loop whatever its handler does next, a start and a resume, the clicks'
+// numbers, a leak, recording switched off; Qt's object hooks as the count borrows them; and the
+// budget of the heap's readings.
 
 #include "core/meter/clickmeter_p.h"
 #include "core/meter/objectcounter_p.h"
@@ -58,7 +59,12 @@ void ObjectGone(const quintptr* table)
     reinterpret_cast<void (*)(QObject*)>(table[4])(nullptr);
 }
 
+// What a click's handler does to its own loop.
+using LoopCall = std::function<void(TCyclomat&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(LoopCall)
 
 class TestClickMeter : public QObject {
     Q_OBJECT
@@ -75,7 +81,12 @@ private slots:
     void recordSpansThePressAndNotWhatCameBefore();
     void failingHandlerIsRecorded();
     void clickThatStopsTheLoopIsInItsSummary();
+    void clickThatStopsTheLoopBelongsToItWhateverFollows_data();
+    void clickThatStopsTheLoopBelongsToItWhateverFollows();
     void startBeginsAfreshResumeGoesOn();
+    void recordsBearTheirClicksNumbers();
+    void currentClickIsTheOneMeasured();
+    void markedClickIsAFailure();
     void leakingHandlerShowsInTheRecords();
     void recordingOffRecordsNothingAndCountsNoObjects();
     void hooksFoundAreCalledOnAndPutBack();
@@ -192,6 +203,65 @@ void TestClickMeter::clickThatStopsTheLoopIsInItsSummary()
     QCOMPARE(summaries.size(), 1);
 }
 
+void TestClickMeter::clickThatStopsTheLoopBelongsToItWhateverFollows_data()
+{
+    QTest::addColumn<LoopCall>("atClick5");
+    QTest::addColumn<QList<qint64>>("ended");
+    QTest::addColumn<qint64>("recorded");
+
+    QTest::newRow("stopLoop(): click 5 ends the loop")
+        << LoopCall([](TCyclomat& c) { c.StopLoop(); }) << QList<qint64>{5} << qint64(5);
+    QTest::newRow("stopLoop(), startLoop(): click 5 ends the first loop, the next runs its 10")
+        << LoopCall([](TCyclomat& c) {
+               c.StopLoop();
+               c.StartLoop();
+           })
+        << QList<qint64>{5, 10} << qint64(10);
+    QTest::newRow("stopLoop(), resumeLoop(): the loop goes on to 10") << LoopCall([](TCyclomat& c) {
+        c.StopLoop();
+        c.ResumeLoop();
+    }) << QList<qint64>{10} << qint64(10);
+    QTest::newRow("stopLoop(), startLoop(), stopLoop(): the next loop ends empty")
+        << LoopCall([](TCyclomat& c) {
+               c.StopLoop();
+               c.StartLoop();
+               c.StopLoop();
+           })
+        << QList<qint64>{5, 0} << qint64(0);
+}
+
+// Whatever the handler of the click that stops the loop does next, that click is the last of
+// the loop it stopped, and a loop that it starts begins after it.
+void TestClickMeter::clickThatStopsTheLoopBelongsToItWhateverFollows()
+{
+    QFETCH(LoopCall, atClick5);
+    QFETCH(QList<qint64>, ended);
+    QFETCH(qint64, recorded);
+    CyclomatFixture f;
+    QList<LoopSummary> summaries;
+    f.cyclomat->Meter().OnSeriesEnded = [&](const LoopSummary& summary) { summaries << summary; };
+    bool called = false;
+    f.onClick = [&] {
+        if (f.cyclomat->Count() == 5 && !std::exchange(called, true)) {
+            atClick5(*f.cyclomat);
+            // Still the click that the handler runs for.
+            QCOMPARE(f.cyclomat->Meter().CurrentClick(), 5);
+        }
+    };
+    RunLoop(f, 10);
+    f.cyclomat->StopLoop();
+
+    QList<qint64> clicks;
+    for (const LoopSummary& summary : summaries)
+        clicks << summary.clicks;
+    QCOMPARE(clicks, ended);
+    const QList<ClickRecord> records = f.cyclomat->Meter().Records();
+    QCOMPARE(records.size(), recorded);
+    for (qsizetype i = 0; i < records.size(); ++i)
+        QCOMPARE(records.at(i).index, i + 1);
+    QCOMPARE(f.cyclomat->Meter().Summary().clicks, recorded);
+}
+
 void TestClickMeter::startBeginsAfreshResumeGoesOn()
 {
     CyclomatFixture f;
@@ -255,6 +325,102 @@ void TestClickMeter::recordingOffRecordsNothingAndCountsNoObjects()
     while (f.timer->DeliverTick()) {
     }
     QCOMPARE(f.cyclomat->Meter().Records().size(), 4);
+}
+
+// Recording off for a while: the records that there are bear the numbers of their clicks.
+void TestClickMeter::recordsBearTheirClicksNumbers()
+{
+    CyclomatFixture f;
+    f.onClick = [&] {
+        // Switched in a click's handler: from the next click on.
+        if (f.cyclomat->Count() == 10)
+            f.cyclomat->Meter().SetRecording(false);
+        else if (f.cyclomat->Count() == 20)
+            f.cyclomat->Meter().SetRecording(true);
+    };
+    RunLoop(f, 30);
+    // A resume goes on counting, recorded or not.
+    f.cyclomat->SetLoopLimit(33);
+    f.cyclomat->ResumeLoop();
+    while (f.timer->DeliverTick()) {
+    }
+
+    QList<qint64> indexes;
+    for (const ClickRecord& record : f.cyclomat->Meter().Records())
+        indexes << record.index;
+    QList<qint64> expected;
+    for (qint64 click = 1; click <= 33; ++click)
+        if (click <= 10 || click > 20)
+            expected << click;
+    QCOMPARE(indexes, expected);
+    QCOMPARE(f.cyclomat->Meter().Summary().clicks, 23);
+    QCOMPARE(f.cyclomat->Meter().CurrentClick(), 33);
+}
+
+void TestClickMeter::currentClickIsTheOneMeasured()
+{
+    CyclomatFixture f;
+    ClickMeter& meter = f.cyclomat->Meter();
+    QCOMPARE(meter.CurrentClick(), 0);
+    QList<qint64> seen;
+    f.onClick = [&] {
+        seen << meter.CurrentClick();
+        // A click of the button from inside a handler is measured inside it, and counted next.
+        if (f.cyclomat->Count() == 2) {
+            CyclomatFixture::ClickWidget(f.button);
+            seen << meter.CurrentClick();
+        }
+    };
+    f.onIterEvent = [&](TIterState state) {
+        if (state == isBeforeClick)
+            seen << -meter.CurrentClick();
+    };
+    meter.SetRecording(false);
+    RunLoop(f, 4);
+
+    // Before each click, the last one counted; in its handler, its own number.
+    QCOMPARE(seen, (QList<qint64>{0, 1, -1, 2, 3, 2, -3, 4}));
+    QCOMPARE(meter.CurrentClick(), 4);
+
+    // A start begins the count again.
+    f.onClick = nullptr;
+    qint64 atStart = -1;
+    f.onIterEvent = [&](TIterState state) {
+        if (state == isLoopStart)
+            atStart = meter.CurrentClick();
+    };
+    RunLoop(f, 1);
+    QCOMPARE(atStart, 0);
+    QCOMPARE(meter.CurrentClick(), 1);
+    // A click while idle is no click of the loop.
+    CyclomatFixture::ClickWidget(f.button);
+    QCOMPARE(meter.CurrentClick(), 1);
+}
+
+// A face that catches a handler's exception itself marks the click failed, and the loop goes on.
+void TestClickMeter::markedClickIsAFailure()
+{
+    CyclomatFixture f;
+    ClickMeter& meter = f.cyclomat->Meter();
+    // Outside a measurement: nothing, neither now nor for the next click.
+    meter.MarkFailed();
+    f.onIterEvent = [&](TIterState state) {
+        if (state == isBeforeClick || state == isAfterClick)
+            meter.MarkFailed();
+    };
+    f.onClick = [&] {
+        if (f.cyclomat->Count() == 3)
+            meter.MarkFailed();
+    };
+    RunLoop(f, 5);
+    meter.MarkFailed();
+
+    QList<bool> failed;
+    for (const ClickRecord& record : meter.Records())
+        failed << record.failed;
+    QCOMPARE(failed, (QList<bool>{false, false, true, false, false}));
+    QCOMPARE(meter.Summary().failures, 1);
+    QCOMPARE(meter.Summary().verdict, "too few clicks to judge; 1 of 5 clicks failed");
 }
 
 // --- Qt's object hooks ------------------------------------------------------------------------

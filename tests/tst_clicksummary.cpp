@@ -279,6 +279,12 @@ void TestClickSummary::ringKeepsTheLastHundredThousand()
     QCOMPARE(records.last().index, ClickRing::Capacity + 5);
     QVERIFY(records.last().failed);
     QCOMPARE(records.last().objects, -1);
+    // The newest few, oldest first, across the place where the ring wraps.
+    const QList<ClickRecord> newest = ring.Records(7);
+    QCOMPARE(newest.size(), 7);
+    QCOMPARE(newest.first().index, ClickRing::Capacity - 1);
+    QCOMPARE(newest.last().index, ClickRing::Capacity + 5);
+    QCOMPARE(ring.Records(ClickRing::Capacity + 1).size(), ClickRing::Capacity);
 
     ring.Clear();
     QCOMPARE(ring.Records().size(), 0);

@@ -4,11 +4,15 @@
 #include "clickexport_p.h"
 #include "clicksummary_p.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <sys/stat.h>
 
 namespace Cyclomat {
 
@@ -56,6 +60,22 @@ QByteArray Samples(const QList<ClickRecord>& records)
     return json;
 }
 
+// What a node that is not a regular file is.
+QString Kind(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a directory");
+    if (S_ISCHR(mode))
+        return QStringLiteral("a character device");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a FIFO");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("something else");
+}
+
 } // namespace
 
 QByteArray ReportEntry(const QString& name, const LoopSummary& summary,
@@ -70,6 +90,7 @@ QByteArray ReportEntry(const QString& name, const LoopSummary& summary,
         {QLatin1String("heapBytesPerClick"), Slope(summary.heapBytesPerClick)},
         {QLatin1String("objectsPerClick"), Slope(summary.objectsPerClick)},
         {QLatin1String("verdict"), summary.verdict},
+        {QLatin1String("samplesOmitted"), std::max<qint64>(0, summary.clicks - records.size())},
     };
     QByteArray entry = QJsonDocument(head).toJson(QJsonDocument::Compact);
     entry.chop(1);
@@ -97,8 +118,39 @@ QByteArray RecordsCsv(const QList<ClickRecord>& records)
     return csv;
 }
 
+bool MayReplace(const QString& path, QString* why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat node {};
+    // Nothing there yet, or nothing that can be looked at: the writing says what is wrong.
+    if (lstat(name.constData(), &node) != 0)
+        return true;
+    QString link;
+    if (S_ISLNK(node.st_mode)) {
+        if (stat(name.constData(), &node) != 0) {
+            const int reason = errno;
+            if (why)
+                *why = QStringLiteral("it is a symbolic link that leads to no file (%1)")
+                           .arg(qt_error_string(reason));
+            return false;
+        }
+        link = QStringLiteral("a symbolic link to ");
+    }
+    if (S_ISREG(node.st_mode))
+        return true;
+    if (why)
+        *why = QStringLiteral("it is %1%2, not a regular file").arg(link, Kind(node.st_mode));
+    return false;
+}
+
 bool WriteWhole(const QString& path, const QByteArray& contents, QString* error)
 {
+    QString why;
+    if (!MayReplace(path, &why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
         return true;

@@ -106,10 +106,13 @@ ClickMeter::~ClickMeter()
     delete window_.data();
     // The component goes: its loop, if one runs, ends here, also from inside a click handler.
     OnSeriesEnded = nullptr;
-    measuring_ = 0;
-    LoopStopped();
-    if (endPending_)
+    running_.clear();
+    startPending_ = false;
+    if (inLoop_ || endPending_) {
+        inLoop_ = false;
+        endPending_ = false;
         EndSeries();
+    }
     if (ClickReport* report = ClickReport::Process())
         report->Remove(*this);
 }
@@ -124,32 +127,38 @@ void ClickMeter::SetRecording(bool recording)
 
 void ClickMeter::LoopStarted()
 {
-    // A start from the handler of a click that stopped the loop: that series ends first.
-    if (endPending_)
-        EndSeries();
-    Begin(true);
+    inLoop_ = true;
+    // A start from a click's handler: the click ends the series it began in first.
+    if (!running_.empty())
+        startPending_ = true;
+    else
+        Begin(true);
 }
 
 void ClickMeter::LoopResumed()
 {
-    // Stopped and resumed by one handler: the series goes on.
-    endPending_ = false;
-    Begin(false);
+    inLoop_ = true;
+    // Stopped and resumed by one handler: the series goes on, or the one started meanwhile.
+    if (!startPending_) {
+        endPending_ = false;
+        Begin(false);
+    }
 }
 
 void ClickMeter::Begin(bool newSeries)
 {
     if (newSeries) {
-        ++series_;
         ring_.Clear();
+        counted_ = 0;
         clicks_ = 0;
         failures_ = 0;
         ++revision_;
     }
-    inLoop_ = true;
     if (recording_)
         ring_.Prepare();
-    Count(recording_);
+    // The clicks that run inside each other: a few, whose room is taken before the first.
+    running_.reserve(4);
+    Count(inLoop_ && recording_);
 }
 
 void ClickMeter::LoopStopped()
@@ -157,22 +166,50 @@ void ClickMeter::LoopStopped()
     if (!inLoop_)
         return;
     inLoop_ = false;
-    // The click whose handler stopped the loop is still to be recorded, objects and all.
-    if (measuring_ > 0)
-        endPending_ = true;
-    else
-        EndSeries();
-}
-
-void ClickMeter::EndSeries()
-{
-    endPending_ = false;
-    Count(inLoop_ && recording_);
-    const LoopSummary summary = Summary();
-    if (ClickReport* report = ClickReport::Process())
-        report->Write();
+    // The click whose handler stopped the loop is still to be recorded, objects and all. A loop
+    // that its handler started meanwhile ends with the series it begins once the click is done.
+    if (!running_.empty()) {
+        endPending_ = endPending_ || !startPending_;
+        return;
+    }
+    const LoopSummary summary = EndSeries();
     if (OnSeriesEnded)
         OnSeriesEnded(summary);
+}
+
+// Sums the series up and has the report written; objects are counted on only for a loop that
+// goes on.
+LoopSummary ClickMeter::EndSeries()
+{
+    Count(inLoop_ && recording_);
+    LoopSummary summary = Summary();
+    if (ClickReport* report = ClickReport::Process())
+        report->LoopEnded(*this, summary);
+    return summary;
+}
+
+// The last click measured is done: what its handlers did to the loop takes effect. The series
+// that a handler stopped ends, and one that it started begins; a series started and stopped
+// again by the same handler ends as it begins, empty.
+void ClickMeter::Settle()
+{
+    std::optional<LoopSummary> ended;
+    std::optional<LoopSummary> endedEmpty;
+    if (std::exchange(endPending_, false))
+        ended = EndSeries();
+    if (std::exchange(startPending_, false)) {
+        Begin(true);
+        if (!inLoop_)
+            endedEmpty = EndSeries();
+    }
+    // The last thing done here: a handler may free the meter.
+    if (!OnSeriesEnded || (!ended && !endedEmpty))
+        return;
+    const auto notify = OnSeriesEnded;
+    if (ended)
+        notify(*ended);
+    if (endedEmpty)
+        notify(*endedEmpty);
 }
 
 // Objects are counted while this meter's loop records.
@@ -198,20 +235,32 @@ void ClickMeter::Pressed()
 
 ClickMeter::Measurement ClickMeter::Measure(const QObject& owner)
 {
-    return Measurement(inLoop_ && recording_ ? this : nullptr, owner);
+    // A click inside the handler that started a new loop waits for that loop's series.
+    return Measurement(inLoop_ && !startPending_ ? this : nullptr, owner);
 }
 
-void ClickMeter::Record(const Measurement& measurement, bool failed)
+qint64 ClickMeter::CurrentClick() const
+{
+    return running_.empty() ? counted_ : running_.back().number;
+}
+
+void ClickMeter::MarkFailed()
+{
+    if (!running_.empty())
+        running_.back().failed = true;
+}
+
+void ClickMeter::Record(const Measurement& measurement, const RunningClick& click)
 {
     const qint64 endNs = NowNs();
     const qint64 endCpuNs = ThreadCpuNs();
     const qint64 heap = HeapReadings::OfThisThread().Read(endNs, endCpuNs);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;
-    if (failed)
+    if (click.failed)
         ++failures_;
-    ring_.Push({clicks_, endNs - measurement.startNs_, endCpuNs - measurement.startCpuNs_, heap,
-                objects, failed});
+    ring_.Push({click.number, endNs - measurement.startNs_, endCpuNs - measurement.startCpuNs_,
+                heap, objects, click.failed});
     ++revision_;
     if (ClickReport* report = ClickReport::Process())
         report->Changed();
@@ -259,15 +308,17 @@ ClickMeter::Measurement::Measurement(ClickMeter* meter, const QObject& owner)
 {
     if (!meter_)
         return;
-    ++meter_->measuring_;
-    series_ = meter_->series_;
-    // The loop's own click began at its press, if the press came in this same message.
-    if (meter_->pressMark_ && !meter_->pressMark_->LoopRan()) {
-        startNs_ = meter_->pressNs_;
-        startCpuNs_ = meter_->pressCpuNs_;
-    } else {
-        startCpuNs_ = ThreadCpuNs();
-        startNs_ = NowNs();
+    meter_->running_.push_back({++meter_->counted_, false});
+    recorded_ = meter_->recording_;
+    if (recorded_) {
+        // The loop's own click began at its press, if the press came in this same message.
+        if (meter_->pressMark_ && !meter_->pressMark_->LoopRan()) {
+            startNs_ = meter_->pressNs_;
+            startCpuNs_ = meter_->pressCpuNs_;
+        } else {
+            startCpuNs_ = ThreadCpuNs();
+            startNs_ = NowNs();
+        }
     }
     meter_->pressMark_.reset();
 }
@@ -275,7 +326,7 @@ ClickMeter::Measurement::Measurement(ClickMeter* meter, const QObject& owner)
 ClickMeter::Measurement::Measurement(Measurement&& other) noexcept
     : meter_(std::exchange(other.meter_, nullptr)), owner_(std::move(other.owner_)),
       startNs_(other.startNs_), startCpuNs_(other.startCpuNs_), exceptions_(other.exceptions_),
-      series_(other.series_)
+      recorded_(other.recorded_)
 {
 }
 
@@ -294,13 +345,15 @@ void ClickMeter::Measurement::End(bool failed)
 {
     ClickMeter* const meter = std::exchange(meter_, nullptr);
     // The component, and its meter with it, may have gone in a handler.
-    if (!meter || !owner_)
+    if (!meter || !owner_ || meter->running_.empty())
         return;
-    // A handler that stopped the loop and started another ended this click's series.
-    if (series_ == meter->series_)
-        meter->Record(*this, failed);
-    if (--meter->measuring_ == 0 && meter->endPending_)
-        meter->EndSeries();
+    RunningClick click = meter->running_.back();
+    meter->running_.pop_back();
+    click.failed = click.failed || failed;
+    if (recorded_)
+        meter->Record(*this, click);
+    if (meter->running_.empty())
+        meter->Settle();
 }
 
 } // namespace Cyclomat

@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace Cyclomat {
 
@@ -21,7 +22,10 @@ namespace Cyclomat {
 // makes a record of every click as its handlers return: the wall time from the press, the GUI
 // thread's CPU time, whether a handler raised an exception, the heap in use and the live
 // QObjects. A loop's start begins a new series of records and its resume goes on with it; its
-// stop sums the series up and writes the process's report. The records live in a fixed ring.
+// stop sums the series up and has the process's report written. Every click of a loop is
+// counted, recorded or not, and its record bears its number. A stop or a start from a click's
+// handler takes effect once that click has been recorded: the click belongs to the series it
+// began in. The records live in a fixed ring.
 class CYCLOMAT_CORE_EXPORT ClickMeter final : public ClickReport::Source {
 public:
     // `name` gives the component's name as the report shows it.
@@ -43,10 +47,18 @@ public:
     // The loop is about to press the button: the click that the press makes starts here.
     void Pressed();
 
+    // The number in its loop of the click being measured now, or else of the last click counted;
+    // 0 before any.
+    qint64 CurrentClick() const;
+    // Marks the click being measured now as failed, although its handlers return: a face that
+    // catches a handler's exception itself and lets the loop go on says so. Outside a
+    // measurement it does nothing.
+    void MarkFailed();
+
     // The measurement of one click, from the loop's press (Pressed), or else from the start of
     // the click's accounting, to the end of its handlers (Finish) or to an exception that ends
-    // them. A measurement outside a loop, or with recording off, records nothing; one whose
-    // component has gone records nothing either.
+    // them. A measurement outside a loop records nothing and counts no click; with recording off
+    // it counts the click and records nothing; one whose component has gone does nothing.
     class Measurement {
     public:
         Measurement(Measurement&& other) noexcept;
@@ -68,7 +80,7 @@ public:
         qint64 startNs_ = 0;
         qint64 startCpuNs_ = 0;
         int exceptions_ = 0;
-        quint64 series_ = 0;
+        bool recorded_ = false;
     };
     // Starts measuring a click of the component `owner`.
     Measurement Measure(const QObject& owner);
@@ -77,7 +89,11 @@ public:
     QString Name() const override { return name_(); }
     void SetName(std::function<QString()> name) { name_ = std::move(name); }
     // The records of the current or the last series, oldest first, and their summary.
-    QList<ClickRecord> Records() const override { return ring_.Records(); }
+    QList<ClickRecord> Records() const { return ring_.Records(); }
+    QList<ClickRecord> NewestRecords(qsizetype count) const override
+    {
+        return ring_.Records(count);
+    }
     LoopSummary Summary() const override;
     // Grows with every record and every new series, so that a view knows when to look again.
     quint64 Revision() const { return revision_; }
@@ -103,21 +119,31 @@ public:
     static qint64 HeapInUse();
 
 private:
+    // A click of the loop being measured now.
+    struct RunningClick {
+        qint64 number;
+        bool failed;
+    };
+
     void Begin(bool newSeries);
-    void EndSeries();
+    LoopSummary EndSeries();
+    void Settle();
     void Count(bool counting);
-    void Record(const Measurement& measurement, bool failed);
+    void Record(const Measurement& measurement, const RunningClick& click);
 
     std::function<QString()> name_;
     bool recording_ = true;
     bool inLoop_ = false;
     bool countingObjects_ = false;
     bool objectsCounted_ = false;
-    // Measurements running now, nested; a stop inside one ends the series once they are done.
-    int measuring_ = 0;
+    // The clicks of the loop being measured now, nested, the innermost last. A stop inside one
+    // ends its series once they are done, and a start begins a new series only then.
+    std::vector<RunningClick> running_;
     bool endPending_ = false;
-    quint64 series_ = 0;
+    bool startPending_ = false;
     quint64 revision_ = 0;
+    // The clicks of the series counted, recorded or not; and those recorded, and failed.
+    qint64 counted_ = 0;
     qint64 clicks_ = 0;
     qint64 failures_ = 0;
     ClickRing ring_;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <system_error>
 
 namespace Cyclomat {
 
@@ -41,13 +42,27 @@ ClickReport::ClickReport(const QString& path)
 ClickReport::~ClickReport()
 {
     WriteChanges();
+    {
+        const std::lock_guard lock(mutex_);
+        quit_ = true;
+    }
+    wake_.notify_all();
+    if (writer_.joinable())
+        writer_.join();
 }
 
 void ClickReport::Add(const Source& source)
 {
-    components_.append(&source);
+    // Without a file there is nothing to keep.
+    if (path_.isEmpty())
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        sources_.insert(&source, qsizetype(entries_.size()));
+        entries_.emplace_back();
+    }
     changed_ = true;
-    if (!path_.isEmpty() && !writesAtApplicationEnd && this == Process()) {
+    if (!writesAtApplicationEnd && this == Process()) {
         qAddPostRoutine(WriteAtApplicationEnd);
         writesAtApplicationEnd = true;
     }
@@ -55,38 +70,81 @@ void ClickReport::Add(const Source& source)
 
 void ClickReport::Remove(const Source& source)
 {
-    const auto found = std::find_if(components_.begin(), components_.end(), [&](const auto& entry) {
-        const auto* live = std::get_if<const Source*>(&entry);
-        return live && *live == &source;
-    });
-    if (found == components_.end())
+    const auto found = sources_.constFind(&source);
+    if (found == sources_.cend())
         return;
-    if (path_.isEmpty())
-        components_.erase(found);
-    else
-        *found = ReportEntry(source.Name(), source.Summary(), source.Records());
+    const qsizetype slot = found.value();
+    sources_.erase(found);
+    Put(slot, Take(source, source.Summary()));
     changed_ = true;
 }
 
-QByteArray ClickReport::Contents() const
+void ClickReport::LoopEnded(const Source& source, const LoopSummary& summary)
 {
-    QList<QByteArray> entries;
-    for (const auto& component : components_) {
-        if (const auto* live = std::get_if<const Source*>(&component))
-            entries.append(ReportEntry((*live)->Name(), (*live)->Summary(), (*live)->Records()));
-        else
-            entries.append(std::get<QByteArray>(component));
+    const auto found = sources_.constFind(&source);
+    if (found == sources_.cend())
+        return;
+    Put(found.value(), Take(source, summary));
+    {
+        const std::lock_guard lock(mutex_);
+        pending_ = true;
+        if (!writer_.joinable()) {
+            try {
+                writer_ = std::thread([this] { RunWriter(); });
+            } catch (const std::system_error&) {
+                // No thread to be had: the next whole write, at the latest at the end, writes it.
+                pending_ = false;
+                return;
+            }
+        }
     }
-    return ReportJson(entries);
+    wake_.notify_one();
 }
 
-bool ClickReport::Write()
+std::shared_ptr<const ClickReport::Entry> ClickReport::Take(const Source& source,
+                                                            const LoopSummary& summary)
 {
-    if (path_.isEmpty())
-        return false;
-    changed_ = false;
+    return std::make_shared<const Entry>(
+        Entry{source.Name(), summary, source.NewestRecords(KeptSamples)});
+}
+
+void ClickReport::Put(qsizetype slot, std::shared_ptr<const Entry> entry)
+{
+    {
+        const std::lock_guard lock(mutex_);
+        entries_[size_t(slot)].swap(entry);
+    }
+    // The entry it replaces goes here, unless the report's thread is writing it.
+}
+
+void ClickReport::RunWriter()
+{
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ || quit_; });
+        if (!pending_)
+            return;
+        pending_ = false;
+        writing_ = true;
+        Entries entries = entries_;
+        lock.unlock();
+        WriteEntries(entries);
+        entries.clear();
+        lock.lock();
+        writing_ = false;
+        idle_.notify_all();
+    }
+}
+
+bool ClickReport::WriteEntries(const Entries& entries)
+{
+    QList<QByteArray> json;
+    json.reserve(qsizetype(entries.size()));
+    for (const auto& entry : entries)
+        if (entry)
+            json.append(ReportEntry(entry->name, entry->summary, entry->samples));
     QString error;
-    if (WriteWhole(path_, Contents(), &error))
+    if (WriteWhole(path_, ReportJson(json), &error))
         return true;
     if (!warned_) {
         warned_ = true;
@@ -97,10 +155,35 @@ bool ClickReport::Write()
     return false;
 }
 
+bool ClickReport::Write()
+{
+    if (path_.isEmpty())
+        return false;
+    changed_ = false;
+    for (auto source = sources_.cbegin(); source != sources_.cend(); ++source)
+        Put(source.value(), Take(*source.key(), source.key()->Summary()));
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !writing_; });
+    writing_ = true;
+    const Entries entries = entries_;
+    lock.unlock();
+    const bool written = WriteEntries(entries);
+    lock.lock();
+    writing_ = false;
+    idle_.notify_all();
+    return written;
+}
+
 void ClickReport::WriteChanges()
 {
     if (changed_)
         Write();
+}
+
+void ClickReport::Flush()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return !pending_ && !writing_; });
 }
 
 } // namespace Cyclomat

@@ -40,13 +40,14 @@ public:
     }
 
     qsizetype Size() const { return size_; }
-    // The records, oldest first.
-    QList<ClickRecord> Records() const
+    // The newest `count` records, or all of them, oldest first.
+    QList<ClickRecord> Records(qsizetype count = Capacity) const
     {
+        const qsizetype taken = std::clamp<qsizetype>(count, 0, size_);
         QList<ClickRecord> records;
-        records.reserve(size_);
+        records.reserve(taken);
         const qsizetype oldest = size_ < Capacity ? 0 : next_;
-        for (qsizetype i = 0; i < size_; ++i) {
+        for (qsizetype i = size_ - taken; i < size_; ++i) {
             const Slot& slot = slots_[size_t((oldest + i) % Capacity)];
             records.append({slot.index, slot.durationNs, slot.cpuNs, slot.heapBytes, slot.objects,
                             slot.failed});

@@ -4,8 +4,9 @@
 # Runs the outside program PROGRAM with the handler HANDLER for 2,000 clicks, with
 # CYCLOMAT_REPORT naming a file in the empty directory WORK_DIR, then reads the report that the
 # library left there as the program ended: the component named after the handler, with its
-# clicks, its summary and a sample for each click, and the growth that the handler makes; and
-# the component whose loop was still running, which only the report written at the end holds.
+# clicks, its summary and a sample for each click, none left out, and the growth that the
+# handler makes; and the component whose loop was still running, which only the report written
+# at the end holds.
 # The directory holds the report alone: it was written whole, through a file that took its place.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -52,10 +53,11 @@ entry(p99 durationNsP99)
 entry(objects objectsPerClick)
 entry(heap heapBytesPerClick)
 entry(verdict verdict)
+entry(omitted samplesOmitted)
 string(JSON samples LENGTH "${json}" components 0 samples)
 expect(name STREQUAL HANDLER "the component is named ${HANDLER} (${name})")
-expect(clicks EQUAL 2000 AND samples EQUAL 2000 AND failures EQUAL 0
-    "2000 clicks and samples, none failed (${clicks}, ${samples}, ${failures})")
+expect(clicks EQUAL 2000 AND samples EQUAL 2000 AND failures EQUAL 0 AND omitted EQUAL 0
+    "2000 clicks and samples, none left out, none failed (${clicks}, ${samples}, ${omitted}, ${failures})")
 expect(median GREATER 0 AND NOT p99 LESS median "the median and the 99th percentile")
 foreach(field index durationNs cpuNs failed heapBytes objects)
     string(JSON value ERROR_VARIABLE error GET "${json}" components 0 samples 1999 ${field})

@@ -4,8 +4,10 @@
 #pragma once
 
 // What the suites of the click meter share: a loop of a fixture's component run to its end, a
-// record made by hand, an entry of a report file, and the statistics windows open.
+// record made by hand, an entry of a report file or of the process's report once written, and
+// the statistics windows open.
 
+#include "core/meter/clickreport_p.h"
 #include "cyclomatfixture.h"
 #include "statistics/clickstatisticswindow_p.h"
 
@@ -44,6 +46,14 @@ inline QJsonObject ReportComponent(const QString& path, const QString& name)
         if (component.toObject().value(QLatin1String("name")).toString() == name)
             found = component.toObject();
     return found;
+}
+
+// The entry named `name` of the process's report, once the writes asked for so far are done.
+inline QJsonObject ReportedComponent(const QString& name)
+{
+    ClickReport* const report = ClickReport::Process();
+    report->Flush();
+    return ReportComponent(report->Path(), name);
 }
 
 // The click statistics window titled `title`, or any one.
