@@ -17,7 +17,7 @@
 
 namespace Cyclomat {
 
-class LoopSummary;
+struct LoopSummary;
 
 // One component's entry of the report, as JSON text: an object. The summary's clicks that
 // `records` do not hold are counted as left out.
