@@ -69,6 +69,8 @@ private slots:
     void clickThatStopsTheLoopIsInItsEntry();
     void reportKeepsTheNewestSamples_data();
     void reportKeepsTheNewestSamples();
+    void manyComponentsShareTheSamples_data();
+    void manyComponentsShareTheSamples();
     void unwritableReportWarnsOnceAndGoesOn();
     void reportReplacesNothingButARegularFile_data();
     void reportReplacesNothingButARegularFile();
@@ -195,6 +197,28 @@ void TestClickReport::reportKeepsTheNewestSamples()
     // Gone, the component keeps as many.
     QCOMPARE(ReportComponent(reportPath_, name).value(QLatin1String("samples")).toArray().size(),
              std::min(clicks, qint64(ClickReport::KeptSamples)));
+}
+
+void TestClickReport::manyComponentsShareTheSamples_data()
+{
+    QTest::addColumn<qint64>("components");
+    QTest::addColumn<qint64>("each");
+
+    QTest::newRow("one: the samples kept") << qint64(1) << qint64(ClickReport::KeptSamples);
+    QTest::newRow("a hundred: as many each") << qint64(100) << qint64(ClickReport::KeptSamples);
+    QTest::newRow("ten thousand: a hundred each") << qint64(10000) << qint64(100);
+    QTest::newRow("more than samples in a report: one each") << qint64(2000000) << qint64(1);
+}
+
+// Ten thousand components that each ran a long loop make a report of about a hundred megabytes,
+// not of gigabytes.
+void TestClickReport::manyComponentsShareTheSamples()
+{
+    QFETCH(qint64, components);
+    QFETCH(qint64, each);
+    QCOMPARE(ClickReport::SamplesPerEntry(components), each);
+    // A component keeps one sample at the least.
+    QVERIFY(components * each <= std::max(qint64(ClickReport::ReportSamples), components));
 }
 
 void TestClickReport::unwritableReportWarnsOnceAndGoesOn()

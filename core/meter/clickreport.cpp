@@ -136,13 +136,22 @@ void ClickReport::RunWriter()
     }
 }
 
+qsizetype ClickReport::SamplesPerEntry(qsizetype entries)
+{
+    return std::clamp<qsizetype>(ReportSamples / std::max<qsizetype>(entries, 1), 1, KeptSamples);
+}
+
 bool ClickReport::WriteEntries(const Entries& entries)
 {
+    const qsizetype share = SamplesPerEntry(
+        std::count_if(entries.cbegin(), entries.cend(), [](const auto& entry) { return entry; }));
     QList<QByteArray> json;
     json.reserve(qsizetype(entries.size()));
     for (const auto& entry : entries)
         if (entry)
-            json.append(ReportEntry(entry->name, entry->summary, entry->samples));
+            json.append(ReportEntry(entry->name, entry->summary,
+                                    entry->samples.size() > share ? entry->samples.last(share)
+                                                                  : entry->samples));
     QString error;
     if (WriteWhole(path_, ReportJson(json), &error))
         return true;

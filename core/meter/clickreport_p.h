@@ -34,8 +34,13 @@ namespace Cyclomat {
 // sees half a report. The report is used from the thread of its components.
 class CYCLOMAT_CORE_EXPORT ClickReport {
 public:
-    // The records of a component that the file holds at most: the newest.
+    // The records of a component that the file holds at most: the newest. And the records of all
+    // components together, about a hundred megabytes of the file: where many components share
+    // it, each keeps its share of them.
     static constexpr qsizetype KeptSamples = 10000;
+    static constexpr qsizetype ReportSamples = 1000000;
+    // The newest records of each of `entries` components that the file holds.
+    static qsizetype SamplesPerEntry(qsizetype entries);
 
     // The process's report, read from the environment when first asked for; none once it has
     // gone at the program's exit.
