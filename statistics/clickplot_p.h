@@ -4,53 +4,84 @@
 #pragma once
 
 #include "cyclomat_export.h"
+#include "quantity_p.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
-#include <functional>
 #include <vector>
 
 namespace Cyclomat {
 
-// A plot of one quantity against the click number, drawn in the palette's colours: the values as
-// a line, or, where more clicks than pixels share a column, as the band from their least to their
-// greatest value; the range of the values and of the clicks at its edges. It takes the keyboard
-// focus, so that a screen reader reaches it as a chart named by its title, and reads its
-// description.
+// A plot of one quantity against the click number, drawn in the palette's colours, kept apart
+// enough from its background to be read: the values as a line, or, where more clicks than
+// pixels share a column, as the band from their least to their greatest value. It keeps a point
+// a pixel column at most, however many clicks it shows. Its title sits above the lines, the
+// range of the values in a margin to their left and that of the clicks below them, never on
+// them. It takes the keyboard focus, so that a screen reader reaches it as a chart named by its
+// title, and reads its description.
 class CYCLOMAT_EXPORT ClickPlot : public QWidget {
     Q_OBJECT
 public:
-    // How high the plot reaches: to the greatest value, or to the 99th percentile, so that a few
-    // slow clicks do not flatten all the others; those beyond it touch the top edge.
-    enum class Reach { AllValues, MostValues };
+    // What the clicks of one pixel column showed, in their order.
+    struct Point {
+        int column;
+        double first;
+        double last;
+        double least;
+        double greatest;
+    };
 
-    // `format` writes a value with its unit.
-    ClickPlot(const QString& title, std::function<QString(double)> format, Reach reach,
-              QWidget* parent);
+    ClickPlot(const QString& title, Quantity quantity, QWidget* parent);
 
-    // The points: click numbers, ascending, and their values. Without any, the plot says
-    // `missing`.
-    void SetPoints(std::vector<double> clicks, std::vector<double> values,
-                   const QString& missing = QStringLiteral("No clicks recorded"));
-    const std::vector<double>& Values() const { return values_; }
+    // No points: the plot says `missing`.
+    void Clear(const QString& missing);
+    // The axes: the clicks from `firstClick` to `lastClick` across, the values from `low` to
+    // `high` up. A value beyond `high` touches the top edge. Clears the points.
+    void SetRange(double firstClick, double lastClick, double low, double high);
+    // The width that the labels of the value range need, and the width that the plot leaves
+    // them: plots that share their clicks' axis leave the same, so that a click stands at one
+    // place in all of them.
+    int ValueLabelWidth() const;
+    void SetLabelMargin(int width);
+    // The value of one click, clicks in ascending order, after the range and the margin.
+    void AddPoint(double click, double value);
+
+    const std::vector<Point>& Points() const { return points_; }
+    // The labels of the value axis, from the top; one for a range of one value.
+    const QStringList& ValueLabels() const { return valueLabels_; }
+    // Where the lines are drawn: a pixel column holds a point at most.
+    QRect PlotArea() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    // The plot area changed its width: the points need making again.
+    void PlotAreaChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QRect PlotArea() const;
-    // The range of the values that the plot shows.
-    std::pair<double, double> Range() const;
+    int ColumnOf(double click) const;
+    int RowOf(const QRect& area, double value) const;
 
     QString title_;
-    std::function<QString(double)> format_;
-    Reach reach_;
-    std::vector<double> clicks_;
-    std::vector<double> values_;
+    Quantity quantity_;
     QString missing_ = QStringLiteral("No clicks recorded");
+    double firstClick_ = 0;
+    double lastClick_ = 0;
+    double low_ = 0;
+    double high_ = 0;
+    QStringList valueLabels_;
+    QStringList clickLabels_;
+    int labelMargin_ = 0;
+    // The columns that the points were made for.
+    int columns_ = 0;
+    std::vector<Point> points_;
 };
 
 } // namespace Cyclomat

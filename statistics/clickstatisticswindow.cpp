@@ -5,6 +5,8 @@
 #include "clickstatisticswindow_p.h"
 #include "core/meter/clickexport_p.h"
 #include "core/meter/clickmeter_p.h"
+#include "quantity_p.h"
+#include "savedialog_p.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,13 +14,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace Cyclomat {
 
@@ -36,35 +38,41 @@ QString Digits(double value)
 
 QString Duration(double ns)
 {
-    if (std::abs(ns) < 1e3)
-        return QStringLiteral("%1 ns").arg(std::llround(ns));
-    if (std::abs(ns) < 1e6)
-        return QStringLiteral("%1 µs").arg(Digits(ns / 1e3));
-    if (std::abs(ns) < 1e9)
-        return QStringLiteral("%1 ms").arg(Digits(ns / 1e6));
-    return QStringLiteral("%1 s").arg(Digits(ns / 1e9));
+    return WriteQuantity(Quantity::Duration, ns);
 }
 
 QString Bytes(double bytes)
 {
-    if (std::abs(bytes) < 1024)
-        return QStringLiteral("%1 bytes").arg(std::llround(bytes));
-    if (std::abs(bytes) < 1024.0 * 1024)
-        return QStringLiteral("%1 KiB").arg(Digits(bytes / 1024));
-    if (std::abs(bytes) < 1024.0 * 1024 * 1024)
-        return QStringLiteral("%1 MiB").arg(Digits(bytes / (1024.0 * 1024)));
-    return QStringLiteral("%1 GiB").arg(Digits(bytes / (1024.0 * 1024 * 1024)));
+    return WriteQuantity(Quantity::Bytes, bytes);
 }
 
 QString Count(double count)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(qint64(std::llround(count)));
+    return WriteQuantity(Quantity::Count, count);
 }
 
 QString Signed(const QString& amount, double value)
 {
     return value > 0 ? QLatin1Char('+') + amount : amount;
 }
+
+// The first, the last, the least and the greatest of a plot's values, as they come.
+struct Span {
+    double least = INFINITY;
+    double greatest = -INFINITY;
+    double first = NAN;
+    double last = NAN;
+
+    void Add(double value)
+    {
+        if (std::isnan(first))
+            first = value;
+        last = value;
+        least = std::min(least, value);
+        greatest = std::max(greatest, value);
+    }
+    bool Empty() const { return std::isnan(first); }
+};
 
 // The window is how the meters of this library show their records.
 [[maybe_unused]] const bool registered = [] {
@@ -142,14 +150,21 @@ ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
     trend_ = AddValue(*grid, QStringLiteral("Duration trend"));
     layout->addLayout(grid);
 
-    durationPlot_ = new ClickPlot(QStringLiteral("Click duration"), Duration,
-                                  ClickPlot::Reach::MostValues, this);
-    heapPlot_ =
-        new ClickPlot(QStringLiteral("Heap in use"), Bytes, ClickPlot::Reach::AllValues, this);
-    objectsPlot_ =
-        new ClickPlot(QStringLiteral("Live objects"), Count, ClickPlot::Reach::AllValues, this);
-    for (ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_})
+    durationPlot_ = new ClickPlot(QStringLiteral("Click duration"), Quantity::Duration, this);
+    heapPlot_ = new ClickPlot(QStringLiteral("Heap in use"), Quantity::Bytes, this);
+    objectsPlot_ = new ClickPlot(QStringLiteral("Live objects"), Quantity::Count, this);
+    for (ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_}) {
         layout->addWidget(plot, 1);
+        connect(plot, &ClickPlot::PlotAreaChanged, this, &ClickStatisticsWindow::PlotsChanged);
+    }
+
+    // Where the last save went, or why it could not; a line that screen readers read.
+    saved_ = new QLabel(this);
+    saved_->setObjectName(QStringLiteral("Saved"));
+    saved_->setWordWrap(true);
+    saved_->setTextFormat(Qt::PlainText);
+    saved_->hide();
+    layout->addWidget(saved_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -168,6 +183,13 @@ ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
     refresh_ = new QTimer(this);
     refresh_->setInterval(kRefreshMs);
     connect(refresh_, &QTimer::timeout, this, &ClickStatisticsWindow::Refresh);
+}
+
+ClickStatisticsWindow::~ClickStatisticsWindow()
+{
+    // The file dialog may be inside a question of its own: it goes once that is over.
+    if (saveDialog_)
+        saveDialog_->Abandon();
 }
 
 QLabel* ClickStatisticsWindow::AddValue(QGridLayout& grid, const QString& name)
@@ -219,6 +241,11 @@ void ClickStatisticsWindow::Refresh()
     setWindowTitle(Title());
     if (filled_ && meter_.Revision() == shownRevision_)
         return;
+    Fill();
+}
+
+void ClickStatisticsWindow::Fill()
+{
     filled_ = true;
     shownRevision_ = meter_.Revision();
     summary_ = meter_.Summary();
@@ -243,47 +270,95 @@ void ClickStatisticsWindow::Refresh()
                            ? QStringLiteral("–")
                            : Signed(QString::number(std::llround(trend * 100)), trend) +
                                  QStringLiteral("% per 1,000 clicks"));
+    ShowPlots(records);
+}
 
-    std::vector<double> clicks;
-    std::vector<double> durations;
-    std::vector<double> heapClicks;
-    std::vector<double> heapBytes;
-    std::vector<double> objectClicks;
-    std::vector<double> objectCounts;
-    for (const ClickRecord& record : records) {
-        clicks.push_back(double(record.index));
-        durations.push_back(double(record.durationNs));
-        if (record.heapBytes >= 0) {
-            heapClicks.push_back(double(record.index));
-            heapBytes.push_back(double(record.heapBytes));
-        }
-        if (record.objects >= 0) {
-            objectClicks.push_back(double(record.index));
-            objectCounts.push_back(double(record.objects));
-        }
-    }
+// The plots, made afresh from the records: each keeps a point a pixel column, so that what the
+// window holds does not grow with the clicks. All three span the same clicks from the same left
+// edge, whatever room the labels of their values need, so that a click stands at one place in
+// each.
+void ClickStatisticsWindow::ShowPlots(const QList<ClickRecord>& records)
+{
     const QString span = records.isEmpty() ? QStringLiteral("no clicks recorded")
                                            : QStringLiteral("clicks %1 to %2")
                                                  .arg(Count(double(records.constFirst().index)),
                                                       Count(double(records.constLast().index)));
+    Span durations;
+    Span heap;
+    Span objects;
+    for (const ClickRecord& record : records) {
+        durations.Add(double(record.durationNs));
+        if (record.heapBytes >= 0)
+            heap.Add(double(record.heapBytes));
+        if (record.objects >= 0)
+            objects.Add(double(record.objects));
+    }
+    // The durations reach to their 99th percentile, so that a few slow clicks do not flatten
+    // all the others.
+    double durationTop = durations.greatest;
+    if (records.size() >= 100) {
+        std::vector<double> sorted;
+        sorted.reserve(size_t(records.size()));
+        for (const ClickRecord& record : records)
+            sorted.push_back(double(record.durationNs));
+        const auto at = sorted.begin() + qsizetype(std::ceil(0.99 * double(sorted.size()))) - 1;
+        std::nth_element(sorted.begin(), at, sorted.end());
+        durationTop = *at;
+    }
+
+    const bool counted = records.isEmpty() || records.constFirst().objects >= 0;
+    const auto setUp = [&](ClickPlot& plot, const Span& values, double top,
+                           const QString& missing) {
+        if (values.Empty())
+            plot.Clear(missing);
+        else
+            plot.SetRange(double(records.constFirst().index), double(records.constLast().index),
+                          values.least, top);
+    };
+    const QString none = QStringLiteral("No clicks recorded");
+    setUp(*durationPlot_, durations, durationTop, none);
+    setUp(*heapPlot_, heap, heap.greatest,
+          records.isEmpty() ? none : QStringLiteral("The heap was not read"));
+    setUp(*objectsPlot_, objects, objects.greatest,
+          counted ? none : QStringLiteral("Not counted: Qt's object hooks are missing"));
+    int margin = 0;
+    for (const ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_})
+        margin = std::max(margin, plot->ValueLabelWidth());
+    for (ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_})
+        plot->SetLabelMargin(margin);
+    for (const ClickRecord& record : records) {
+        const double click = double(record.index);
+        durationPlot_->AddPoint(click, double(record.durationNs));
+        if (record.heapBytes >= 0)
+            heapPlot_->AddPoint(click, double(record.heapBytes));
+        if (record.objects >= 0)
+            objectsPlot_->AddPoint(click, double(record.objects));
+    }
+
     durationPlot_->setAccessibleDescription(
-        any ? QStringLiteral("Median %1, 99th percentile %2, %3")
-                  .arg(median_->text(), p99_->text(), span)
-            : span);
+        summary_.clicks > 0 ? QStringLiteral("Median %1, 99th percentile %2, %3")
+                                  .arg(median_->text(), p99_->text(), span)
+                            : span);
     heapPlot_->setAccessibleDescription(
-        heapBytes.empty() ? span
-                          : QStringLiteral("From %1 to %2, %3")
-                                .arg(Bytes(heapBytes.front()), Bytes(heapBytes.back()), span));
-    objectsPlot_->setAccessibleDescription(
-        objectCounts.empty()
+        heap.Empty()
             ? span
-            : QStringLiteral("From %1 to %2, %3")
-                  .arg(Count(objectCounts.front()), Count(objectCounts.back()), span));
-    durationPlot_->SetPoints(std::move(clicks), std::move(durations));
-    heapPlot_->SetPoints(std::move(heapClicks), std::move(heapBytes));
-    objectsPlot_->SetPoints(std::move(objectClicks), std::move(objectCounts),
-                            counted ? QStringLiteral("No clicks recorded")
-                                    : QStringLiteral("Not counted: Qt's object hooks are missing"));
+            : QStringLiteral("From %1 to %2, %3").arg(Bytes(heap.first), Bytes(heap.last), span));
+    objectsPlot_->setAccessibleDescription(
+        objects.Empty() ? span
+                        : QStringLiteral("From %1 to %2, %3")
+                              .arg(Count(objects.first), Count(objects.last), span));
+}
+
+// A plot changed its width: the window is filled again, once for all of them.
+void ClickStatisticsWindow::PlotsChanged()
+{
+    if (fillPending_)
+        return;
+    fillPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fillPending_ = false;
+        Fill();
+    });
 }
 
 bool ClickStatisticsWindow::SaveCsv(const QString& path, QString* error) const
@@ -299,21 +374,35 @@ bool ClickStatisticsWindow::SaveJson(const QString& path, QString* error) const
 
 void ClickStatisticsWindow::SaveAs(bool json)
 {
+    if (saveDialog_) {
+        saveDialog_->raise();
+        saveDialog_->activateWindow();
+        return;
+    }
     const QString name = meter_.Name().isEmpty() ? QStringLiteral("clicks")
                                                  : meter_.Name() + QStringLiteral("-clicks");
     const QString suggested =
         QDir::current().filePath(name + (json ? QStringLiteral(".json") : QStringLiteral(".csv")));
-    const QString path = QFileDialog::getSaveFileName(
-        this,
+    saveDialog_ = new SaveDialog(
+        *this,
         json ? QStringLiteral("Save the clicks as JSON") : QStringLiteral("Save the clicks as CSV"),
         suggested, json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
+    connect(saveDialog_, &QFileDialog::fileSelected, this,
+            [this, json](const QString& path) { SaveTo(path, json); });
+}
+
+// The library opens no box of its own: the window says in a line where the clicks went, or why
+// they could not go there.
+void ClickStatisticsWindow::SaveTo(const QString& path, bool json)
+{
     QString error;
-    if (!(json ? SaveJson(path, &error) : SaveCsv(path, &error)))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The clicks could not be saved to %1: %2")
-                                 .arg(QDir::toNativeSeparators(path), error));
+    const QString shown = QDir::toNativeSeparators(path);
+    const bool saved = json ? SaveJson(path, &error) : SaveCsv(path, &error);
+    saved_->setText(
+        saved ? QStringLiteral("The clicks were saved to %1.").arg(shown)
+              : QStringLiteral("The clicks could not be saved to %1: %2").arg(shown, error));
+    saved_->setAccessibleName(saved_->text());
+    saved_->show();
 }
 
 } // namespace Cyclomat

@@ -44,6 +44,18 @@ QColor MostCommonColor(const QImage& image)
     return QColor(background);
 }
 
+QColor MostCommonColorBut(const QImage& image, QColor other)
+{
+    QHash<QRgb, int> counts = Counts(image);
+    counts.remove(other.rgb());
+    QRgb most = other.rgb();
+    int times = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > times)
+            std::tie(most, times) = std::make_pair(it.key(), it.value());
+    return QColor(most);
+}
+
 double TextContrast(const QImage& image)
 {
     const QColor background = MostCommonColor(image);

@@ -15,3 +15,6 @@ double Contrast(QColor a, QColor b);
 double TextContrast(const QImage& image);
 // The most common colour of `image`.
 QColor MostCommonColor(const QImage& image);
+// The most common colour of `image` but `other`: on a background `other`, that of what is
+// drawn most, such as a plot's line.
+QColor MostCommonColorBut(const QImage& image, QColor other);
