@@ -5,11 +5,10 @@
 
 #include "platform/base/timer_p.h"
 #include "stats.h"
+#include "tests/support/descriptors.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
@@ -492,40 +491,35 @@ std::unique_ptr<Loops> MakeExpertLoops(int count, QPoint at)
     return std::make_unique<ExpertLoops>(count, at);
 }
 
-LoopRun RunComponentTimer(int interval, int ticks)
+LoopRun RunTimer(TimerKind kind, int interval, int ticks)
 {
     QEventLoop loop;
     TickLog log(interval, ticks, loop);
-    TTimer timer(nullptr);
-    timer.SetEnabled(false);
-    timer.SetInterval(quint16(interval));
-    timer.OnTimer = [&](TObject*) {
-        timer.SetEnabled(false);
+    // Each kind of timer as the same two moves: armed one interval ahead, and a tick's handler.
+    TTimer component(nullptr);
+    QTimer bare;
+    std::function<void()> arm;
+    const auto tick = [&] {
         if (log.Tick())
-            timer.SetEnabled(true);
+            arm();
     };
+    if (kind == TimerKind::Component) {
+        component.SetEnabled(false);
+        component.SetInterval(quint16(interval));
+        component.OnTimer = [&](TObject*) {
+            component.SetEnabled(false);
+            tick();
+        };
+        arm = [&] { component.SetEnabled(true); };
+    } else {
+        bare.setSingleShot(true);
+        bare.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&bare, &QTimer::timeout, tick);
+        arm = [&] { bare.start(interval); };
+    }
     QTimer::singleShot(0, &loop, [&] {
         log.Start();
-        timer.SetEnabled(true);
-    });
-    loop.exec();
-    return log.Run();
-}
-
-LoopRun RunBareTimer(int interval, int ticks)
-{
-    QEventLoop loop;
-    TickLog log(interval, ticks, loop);
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (log.Tick())
-            timer.start(interval);
-    });
-    QTimer::singleShot(0, &loop, [&] {
-        log.Start();
-        timer.start(interval);
+        arm();
     });
     loop.exec();
     return log.Run();
@@ -576,15 +570,6 @@ LoopRun TimerWithLabel::RunFor(int interval, int settleMs, int windowMs)
     return RunWindow(recorder,
                      {.start = [&] { timer.start(interval); }, .stop = [&] { timer.stop(); }},
                      settleMs, windowMs);
-}
-
-int OpenTimerDescriptors()
-{
-    int count = 0;
-    for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
-        if (entry.symLinkTarget().endsWith(QLatin1String("[timerfd]")))
-            ++count;
-    return count;
 }
 
 } // namespace Bench

@@ -64,11 +64,11 @@ std::unique_ptr<Loops> MakeComponents(int count, QPoint at);
 std::unique_ptr<Loops> MakeExpertLoops(int count, QPoint at);
 
 // A timer ticking `ticks` times at `interval`, armed again as each tick's handler returns, as
-// the component arms its own, the handler doing nothing else: the component's timer, and a bare
+// the component arms its own, the handler doing nothing else: the component's timer, or a bare
 // single-shot QTimer of the kind that a Qt program asks precise ticks from. A tick's lateness is
 // counted from one interval after the timer was armed.
-LoopRun RunComponentTimer(int interval, int ticks);
-LoopRun RunBareTimer(int interval, int ticks);
+enum class TimerKind { Component, Bare };
+LoopRun RunTimer(TimerKind kind, int interval, int ticks);
 // The same bare timer, for its ticks per second: the most that a loop at `interval` can make.
 LoopRun RunRearmedBareTimer(int interval, int ticks);
 
@@ -84,8 +84,5 @@ private:
     QLabel* label_ = nullptr;
     bool exposed_ = false;
 };
-
-// The timerfd descriptors that the process holds open.
-int OpenTimerDescriptors();
 
 } // namespace Bench

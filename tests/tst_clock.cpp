@@ -10,11 +10,10 @@
 #include "platform/base/timer_p.h"
 #include "platform/controls/panel_p.h"
 #include "platform/forms/form_p.h"
+#include "support/descriptors.h"
 
 #include <QAbstractEventDispatcher>
-#include <QDir>
 #include <QEventLoop>
-#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
@@ -31,16 +30,6 @@ using namespace Cyclomat;
 namespace {
 
 constexpr rlim_t kDescriptorLimit = 1024;
-
-// The timerfd descriptors that the process holds open.
-int OpenTimerDescriptors()
-{
-    int count = 0;
-    for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
-        if (entry.symLinkTarget().endsWith(QLatin1String("[timerfd]")))
-            ++count;
-    return count;
-}
 
 // Counts the passes of this thread's message loop: every dispatcher says it is awake once in
 // each pass.
