@@ -55,7 +55,7 @@ case_ units-need-each-other 1 "unit cycle: core/meter/meter -> core/meter/report
 case_ arrow-climbs 1 "wrong arrow: core/runtime/clock.cpp includes platform/base/application_p.h" \
     core/runtime/clock.cpp:platform/base/application_p.h platform/base/application_p.h:-
 case_ arrow-goes-sideways 1 "are folders of one layer" \
-    tests/tst_clock.cpp:bench/loops.h bench/loops.h:-
+    widget/face.cpp:quick/item_p.h quick/item_p.h:-
 case_ public-header-by-name 1 "wrong arrow: core/meter/record.h includes widget/summary.h" \
     core/meter/record.h:summary.h widget/summary.h:-
 echo PASS
