@@ -6,6 +6,7 @@
 #include "clickstatistics_p.h"
 #include "component/cyclomatmenu_p.h"
 #include "core/meter/clickmeter_p.h"
+#include "core/runtime/guard_p.h"
 #include "core/runtime/messageloop_p.h"
 #include "core/runtime/threadgate_p.h"
 #include "cyclomatwidget_p.h"
@@ -180,8 +181,9 @@ void CyclomatWidgetComponent::CMFontChanged()
 
 void CyclomatWidgetComponent::IterFontChanged()
 {
-    TCyclomat::IterFontChanged();
-    FitPanelToFont();
+    // A slot on the change that it reports may delete the widget, and the component with it.
+    if (Survives(*this, [this] { TCyclomat::IterFontChanged(); }))
+        FitPanelToFont();
 }
 
 void CyclomatWidgetComponent::ShowContextMenu(QPoint at)
