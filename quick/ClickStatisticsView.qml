@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Cyclomat
 import "contrast.js" as Contrast
 
 // What the clicks of a loop cost, as an item: the verdict and the summary of the running or the

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Cyclomat
 import "contrast.js" as Contrast
 
 // A push button that clicks itself: the button of the current Controls style, with an iterator
@@ -60,12 +61,12 @@ Button {
     topInset: d.panelRows + bottomInset
     topPadding: d.panelRows + bottomPadding
 
-    // Return and Enter click the button as Space does.
-    Keys.onReturnPressed: d.keyClick()
-    Keys.onEnterPressed: d.keyClick()
     Keys.onPressed: (event) => {
         const modifiers = event.modifiers & (Qt.ShiftModifier | Qt.ControlModifier | Qt.AltModifier)
-        if (event.key === Qt.Key_F5 && modifiers === Qt.NoModifier)
+        // Return and Enter click the button as Space does.
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && modifiers === Qt.NoModifier)
+            d.keyClick()
+        else if (event.key === Qt.Key_F5 && modifiers === Qt.NoModifier)
             loop.startOrStop()
         else if (event.key === Qt.Key_F5 && modifiers === Qt.ShiftModifier)
             loop.resumeOrStop()
@@ -73,8 +74,7 @@ Button {
                  || (event.key === Qt.Key_F10 && modifiers === Qt.ShiftModifier))
             settings.open()
         else
-            return
-        event.accepted = true
+            event.accepted = false
     }
 
     Accessible.description: qsTr("F5 starts or stops the loop of clicks, Shift+F5 resumes it, the "
@@ -94,23 +94,16 @@ Button {
 
         readonly property int panelRows: control.iterVisible ? control.iterHeight + 1 : 0
         readonly property color navy: "#000080"
-        // The face and its text as the style paints them at rest, taken while the button rests,
-        // so that a press or a hover does not move the panel's colours.
-        readonly property color styleText: control.contentItem && control.contentItem["color"]
-                                           ? control.contentItem["color"]
-                                           : control.palette.buttonText
+        // The face as the style paints it at rest, taken while the button rests, so that a
+        // press or a hover does not move the panel's colour; and the palette's text on it.
         readonly property color styleFace: control.background && control.background["color"]
                                            ? control.background["color"] : control.palette.button
         readonly property bool resting: !control.down && !control.hovered && !control.checked
-        property color text: styleText
+        readonly property color text: control.palette.buttonText
         property color face: Contrast.over(styleFace, backdrop)
-        // What shows through a face that the style paints translucent: the window, where the
-        // style's text reads on it, or else the darkest or the lightest.
         readonly property color backdrop: Contrast.ratio(text, control.palette.window) >= Contrast.text
                                           ? control.palette.window : Contrast.farthest(text)
         function keyClick() {
-            control.pressed()
-            control.released()
             control.clicked()
         }
 
@@ -135,7 +128,6 @@ Button {
         }
     }
     Binding {
-        d.text: d.styleText
         d.face: Contrast.over(d.styleFace, d.backdrop)
         when: d.resting
         restoreMode: Binding.RestoreNone
@@ -191,6 +183,7 @@ Button {
 
         MouseArea {
             id: panelArea
+            objectName: "panelArea"
             anchors.fill: parent
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             hoverEnabled: control.iterShowHint
@@ -232,6 +225,7 @@ Button {
 
             MouseArea {
                 id: counterArea
+                objectName: "counterArea"
                 anchors.fill: parent
                 acceptedButtons: Qt.LeftButton | Qt.RightButton
                 hoverEnabled: control.iterShowHint
