@@ -6,6 +6,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Cyclomat
 import "contrast.js" as Contrast
+import "quantity.js" as Quantity
 
 // What the clicks of a loop cost, as an item: the verdict and the summary of the running or the
 // last loop's clicks, and plots of the click duration, the heap in use and the live objects
@@ -53,25 +54,6 @@ Control {
             heapRow.plot.refresh()
             objectsRow.plot.refresh()
         }
-
-        // A value with its unit, to three significant digits.
-        function write(quantity, value) {
-            if (value === undefined || isNaN(value))
-                return qsTr("not known")
-            const units = quantity === ClickPlot.Duration ? [[1e9, "s"], [1e6, "ms"], [1e3, "µs"], [1, "ns"]]
-                        : quantity === ClickPlot.Heap ? [[1048576, "MiB"], [1024, "KiB"], [1, "bytes"]]
-                        : [[1, ""]]
-            for (const [size, unit] of units) {
-                if (Math.abs(value) >= size || size === 1) {
-                    const scaled = value / size
-                    const text = size === 1 && Number.isInteger(value)
-                               ? value.toLocaleString(Qt.locale("C"), "f", 0)
-                               : Number(scaled.toPrecision(3)).toString()
-                    return unit === "" ? text : text + " " + unit
-                }
-            }
-            return String(value)
-        }
     }
 
     Timer {
@@ -88,8 +70,11 @@ Control {
     onLoopChanged: d.refresh()
     Component.onCompleted: d.refresh()
 
-    contentItem: ColumnLayout {
+    ColumnLayout {
         id: column
+        x: view.leftPadding
+        y: view.topPadding
+        width: view.availableWidth
         spacing: 6
 
         Label {
@@ -101,49 +86,61 @@ Control {
             wrapMode: Text.Wrap
         }
 
-        GridLayout {
-            columns: 4
-            columnSpacing: 12
-            rowSpacing: 2
-            Repeater {
-                model: [
-                    [qsTr("Clicks"), d.summary ? String(d.summary.clicks) : ""],
-                    [qsTr("Failed"), d.summary ? String(d.summary.failures) : ""],
-                    [qsTr("Median duration"), d.summary ? d.write(ClickPlot.Duration, d.summary.durationNsMedian) : ""],
-                    [qsTr("99th percentile"), d.summary ? d.write(ClickPlot.Duration, d.summary.durationNsP99) : ""],
-                    [qsTr("Heap per click"), d.summary ? d.write(ClickPlot.Heap, d.summary.heapBytesPerClick) : ""],
-                    [qsTr("Objects per click"), d.summary ? d.write(ClickPlot.Objects, d.summary.objectsPerClick) : ""],
-                    [qsTr("Duration per 1,000 clicks"), d.summary && !isNaN(d.summary.durationTrendPerThousand)
-                                                 ? (d.summary.durationTrendPerThousand * 100).toFixed(1) + "%"
-                                                 : qsTr("not known")]
-                ]
-                delegate: Label {
-                    required property var modelData
-                    text: modelData[0] + ": " + modelData[1]
-                    color: d.text
-                    Layout.columnSpan: 2
-                    Accessible.name: text
-                }
-            }
+        Label {
+            objectName: "summary"
+            Layout.fillWidth: true
+            color: d.text
+            wrapMode: Text.Wrap
+            text: !d.summary ? "" : [
+                qsTr("Clicks: %1, failed: %2").arg(d.summary.clicks).arg(d.summary.failures),
+                qsTr("Duration: median %1, 99th percentile %2")
+                    .arg(Quantity.write(Quantity.duration, d.summary.durationNsMedian))
+                    .arg(Quantity.write(Quantity.duration, d.summary.durationNsP99)),
+                qsTr("Per click: heap %1, objects %2")
+                    .arg(Quantity.write(Quantity.bytes, d.summary.heapBytesPerClick))
+                    .arg(Quantity.write(Quantity.count, d.summary.objectsPerClick)),
+                qsTr("Duration per 1,000 clicks: %1")
+                    .arg(isNaN(d.summary.durationTrendPerThousand) ? qsTr("not known")
+                         : (d.summary.durationTrendPerThousand > 0 ? "+" : "")
+                           + (d.summary.durationTrendPerThousand * 100).toFixed(1) + "%")
+            ].join("\n")
         }
 
         PlotRow {
             id: durationRow
             title: qsTr("Click duration")
             quantity: ClickPlot.Duration
-            plot.objectName: "durationPlot"
+            plotName: "durationPlot"
+            loop: view.loop
+            textColor: d.text
+            plotTextColor: d.plotText
+            lineColor: d.line
+            baseColor: view.palette.base
+            margin: d.margin
         }
         PlotRow {
             id: heapRow
             title: qsTr("Heap in use")
             quantity: ClickPlot.Heap
-            plot.objectName: "heapPlot"
+            plotName: "heapPlot"
+            loop: view.loop
+            textColor: d.text
+            plotTextColor: d.plotText
+            lineColor: d.line
+            baseColor: view.palette.base
+            margin: d.margin
         }
         PlotRow {
             id: objectsRow
             title: qsTr("Live objects")
             quantity: ClickPlot.Objects
-            plot.objectName: "objectsPlot"
+            plotName: "objectsPlot"
+            loop: view.loop
+            textColor: d.text
+            plotTextColor: d.plotText
+            lineColor: d.line
+            baseColor: view.palette.base
+            margin: d.margin
         }
     }
 
@@ -152,6 +149,13 @@ Control {
     component PlotRow: ColumnLayout {
         id: row
         property string title
+        property CyclomatLoop loop
+        property color textColor
+        property color plotTextColor
+        property color lineColor
+        property color baseColor
+        property int margin
+        property alias plotName: plot.objectName
         property alias quantity: plot.quantity
         readonly property alias plot: plot
         Layout.fillWidth: true
@@ -159,38 +163,38 @@ Control {
 
         Label {
             text: row.title
-            color: d.text
+            color: row.textColor
         }
         RowLayout {
             Layout.fillWidth: true
             ColumnLayout {
-                Layout.preferredWidth: d.margin
+                Layout.preferredWidth: row.margin
                 Layout.fillHeight: true
                 Label {
                     Layout.alignment: Qt.AlignRight
-                    text: plot.points > 0 ? d.write(plot.quantity, plot.high) : ""
-                    color: d.text
+                    text: plot.points > 0 ? Quantity.write(plot.quantity, plot.high) : ""
+                    color: row.textColor
                 }
                 Item { Layout.fillHeight: true }
                 Label {
                     Layout.alignment: Qt.AlignRight
-                    text: plot.points > 0 ? d.write(plot.quantity, plot.low) : ""
-                    color: d.text
+                    text: plot.points > 0 ? Quantity.write(plot.quantity, plot.low) : ""
+                    color: row.textColor
                 }
             }
             ClickPlot {
                 id: plot
                 Layout.fillWidth: true
                 Layout.preferredHeight: 60
-                loop: view.loop
-                lineColor: d.line
-                backgroundColor: view.palette.base
+                loop: row.loop
+                lineColor: row.lineColor
+                backgroundColor: row.baseColor
                 activeFocusOnTab: true
                 Accessible.role: Accessible.Chart
                 Accessible.name: row.title
                 Accessible.description: points > 0
                     ? qsTr("From %1 to %2, over clicks %3 to %4")
-                          .arg(d.write(quantity, low)).arg(d.write(quantity, high))
+                          .arg(Quantity.write(quantity, low)).arg(Quantity.write(quantity, high))
                           .arg(firstClick).arg(lastClick)
                     : qsTr("No clicks recorded")
 
@@ -198,21 +202,21 @@ Control {
                     anchors.centerIn: parent
                     visible: plot.points === 0
                     text: qsTr("No clicks recorded")
-                    color: d.plotText
+                    color: row.plotTextColor
                 }
             }
         }
         RowLayout {
             Layout.fillWidth: true
-            Item { Layout.preferredWidth: d.margin }
+            Item { Layout.preferredWidth: row.margin }
             Label {
                 text: plot.points > 0 ? plot.firstClick : ""
-                color: d.text
+                color: row.textColor
             }
             Item { Layout.fillWidth: true }
             Label {
                 text: plot.points > 0 ? plot.lastClick : ""
-                color: d.text
+                color: row.textColor
             }
         }
     }

@@ -96,8 +96,8 @@ Button {
         readonly property color navy: "#000080"
         // The face as the style paints it at rest, taken while the button rests, so that a
         // press or a hover does not move the panel's colour; and the palette's text on it.
-        readonly property color styleFace: control.background && control.background["color"]
-                                           ? control.background["color"] : control.palette.button
+        readonly property color styleFace: Contrast.colorOf(control.background)
+                                           ?? control.palette.button
         readonly property bool resting: !control.down && !control.hovered && !control.checked
         readonly property color text: control.palette.buttonText
         property color face: Contrast.over(styleFace, backdrop)
@@ -293,13 +293,12 @@ Button {
             Button {
                 objectName: "ok"
                 text: qsTr("OK")
-                DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
                 onClicked: settings.tryAccept()
             }
             Button {
                 objectName: "cancel"
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: settings.reject()
             }
         }
 

@@ -25,6 +25,11 @@ function ratio(a, b) {
     return (Math.max(first, second) + 0.05) / (Math.min(first, second) + 0.05);
 }
 
+// The colour that `item` paints, such as a style's face, where it has one.
+function colorOf(item) {
+    return item && item.color !== undefined ? item.color : undefined;
+}
+
 // `color` as it shows over the opaque `backdrop`.
 function over(color, backdrop) {
     var a = color.a;

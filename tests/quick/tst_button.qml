@@ -76,36 +76,6 @@ Item {
             const lb = luminance(b)
             return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
         }
-        // What a text shows on the grabbed pixels of the window, `image`, where `item` lies
-        // between its columns `from` and `to`: its most common colour is the background, and the
-        // pixel farthest from it the heart of a letter's stroke.
-        function textOn(image, item, from, to) {
-            const origin = item.mapToItem(root, 0, 0)
-            const left = Math.ceil(origin.x + from)
-            const right = Math.floor(origin.x + to)
-            const top = Math.ceil(origin.y)
-            const bottom = Math.floor(origin.y + item.height)
-            const counts = {}
-            let background = null
-            let most = 0
-            for (let x = left; x < right; ++x)
-                for (let y = top; y < bottom; ++y) {
-                    const key = String(image.pixel(x, y))
-                    counts[key] = (counts[key] || 0) + 1
-                    if (counts[key] > most) {
-                        most = counts[key]
-                        background = image.pixel(x, y)
-                    }
-                }
-            let text = background
-            for (let x = left; x < right; ++x)
-                for (let y = top; y < bottom; ++y) {
-                    const pixel = image.pixel(x, y)
-                    if (contrast(pixel, background) > contrast(text, background))
-                        text = pixel
-                }
-            return {background: background, text: text, contrast: contrast(text, background)}
-        }
 
         // The looks of the counter, how the loop comes to each, and what it shows then: the
         // counter's own colour where it has one, or the panel's.
@@ -140,10 +110,8 @@ Item {
             const counter = child(button, "counter")
             const panelText = child(button, "panelText")
             compare(panelText.text, data.caption)
-            waitForRendering(button)
 
-            const image = grabImage(root)
-            const caption = textOn(image, panel, counter.x + counter.width + 2, panel.width)
+            const caption = Engine.shown(panel, counter.x + counter.width + 2)
             verify(caption.contrast >= 4.5,
                    "the caption's contrast " + caption.contrast.toFixed(2) + ": " + caption.text
                    + " on " + caption.background)
@@ -153,7 +121,7 @@ Item {
                    "the panel " + caption.background + " in a " + (data.dark ? "dark" : "light")
                    + " palette")
 
-            const count = textOn(image, counter, 0, counter.width)
+            const count = Engine.shown(counter)
             if (data.counter) {
                 // The counter's own colour, and navy on it: the design.
                 verify(Qt.colorEqual(count.background, data.counter),
