@@ -99,14 +99,13 @@ CyclomatLoop::~CyclomatLoop()
     suspension_.reset();
     disconnect(clickedConnection_);
     disconnect(destroyedConnection_);
+    disconnect(nameConnection_);
     loop_.reset();
 }
 
 QString CyclomatLoop::ReportName() const
 {
-    if (!objectName().isEmpty() || !target_)
-        return objectName();
-    return target_->objectName();
+    return objectName().isEmpty() ? targetName_ : objectName();
 }
 
 // --- The entry points ------------------------------------------------------------------------
@@ -138,8 +137,12 @@ void CyclomatLoop::WriteTarget(QQuickItem* target)
         return;
     disconnect(clickedConnection_);
     disconnect(destroyedConnection_);
+    disconnect(nameConnection_);
     target_ = target;
     if (target) {
+        targetName_ = target->objectName();
+        nameConnection_ = connect(target, &QObject::objectNameChanged, this,
+                                  [this](const QString& name) { targetName_ = name; });
         // Any signal named clicked counts, whatever it carries: a button's, a MouseArea's.
         const QMetaObject& type = *target->metaObject();
         QMetaMethod clicked;

@@ -196,6 +196,9 @@ private:
     QPointer<QQuickItem> target_;
     QMetaObject::Connection clickedConnection_;
     QMetaObject::Connection destroyedConnection_;
+    QMetaObject::Connection nameConnection_;
+    // The target's name, kept for the report, which names the loop after the target goes too.
+    QString targetName_;
     QPointer<QQmlEngine> engine_;
     // The loop's click under way: the window and the point it goes to, whether its release is
     // still to come from Clicked(), and whether the target's clicked is the one being counted.
