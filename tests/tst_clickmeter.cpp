@@ -49,6 +49,26 @@ void ChainedRemoved(QObject* object)
     reinterpret_cast<void (*)(QObject*)>(chainedRemove)(object);
 }
 
+// A program's own hooks, put in the table in main(), that call on the hooks they found there or
+// do not.
+int programAdds = 0;
+int programRemoves = 0;
+bool programChains = false;
+quintptr programFoundAdd = 0;
+quintptr programFoundRemove = 0;
+void ProgramAdded(QObject* object)
+{
+    ++programAdds;
+    if (programChains && programFoundAdd)
+        reinterpret_cast<void (*)(QObject*)>(programFoundAdd)(object);
+}
+void ProgramRemoved(QObject* object)
+{
+    ++programRemoves;
+    if (programChains && programFoundRemove)
+        reinterpret_cast<void (*)(QObject*)>(programFoundRemove)(object);
+}
+
 // Calls the object hooks that `table` holds, as a QObject's constructor and destructor do.
 void ObjectMade(const quintptr* table)
 {
@@ -92,6 +112,8 @@ private slots:
     void hooksFoundAreCalledOnAndPutBack();
     void lastLoopToStopPutsTheHooksBack();
     void toolThatHookedInAfterKeepsItsHooks();
+    void hooksTakenBackCallEveryHookOnce_data();
+    void hooksTakenBackCallEveryHookOnce();
     void objectsAreNotCountedWithoutHooks_data();
     void objectsAreNotCountedWithoutHooks();
 
@@ -514,6 +536,70 @@ void TestClickMeter::toolThatHookedInAfterKeepsItsHooks()
     counter.Release();
     QCOMPARE(table[3], quintptr(0));
     QCOMPARE(table[4], quintptr(0));
+}
+
+void TestClickMeter::hooksTakenBackCallEveryHookOnce_data()
+{
+    QTest::addColumn<bool>("toolBefore");
+    QTest::addColumn<bool>("chains");
+
+    QTest::newRow("the program's hooks call nothing on") << false << false;
+    QTest::newRow("the program's hooks call ours on") << false << true;
+    QTest::newRow("a tool's before ours, the program's call nothing on") << true << false;
+    QTest::newRow("a tool's before ours, the program's call ours on") << true << true;
+}
+
+// A program puts its own hooks in the table after ours, in main(): taken back, ours call the
+// program's, and every hook of the three gets each object once, whether the program's call ours
+// on or not.
+void TestClickMeter::hooksTakenBackCallEveryHookOnce()
+{
+    QFETCH(bool, toolBefore);
+    QFETCH(bool, chains);
+    quintptr table[7] = {3, 7, 0x060402, 0, 0, 0, 22};
+    if (toolBefore) {
+        table[3] = quintptr(&ToolAdded);
+        table[4] = quintptr(&ToolRemoved);
+    }
+    ObjectCounter counter(table);
+    // Taking back what is ours already, or while not counting, changes nothing.
+    counter.TakeBack();
+    QCOMPARE(table[3], toolBefore ? quintptr(&ToolAdded) : quintptr(0));
+    QVERIFY(counter.Acquire());
+    const quintptr ours = table[3];
+    counter.TakeBack();
+    QCOMPARE(table[3], ours);
+
+    programChains = chains;
+    programFoundAdd = std::exchange(table[3], quintptr(&ProgramAdded));
+    programFoundRemove = std::exchange(table[4], quintptr(&ProgramRemoved));
+    toolAdds = toolRemoves = programAdds = programRemoves = 0;
+    const qint64 start = counter.Live();
+    ObjectMade(table);
+    // Without the program's calling on, ours lost the object.
+    QCOMPARE(counter.Live(), chains ? start + 1 : start);
+
+    counter.TakeBack();
+    QCOMPARE(table[3], ours);
+    const qint64 taken = counter.Live();
+    toolAdds = toolRemoves = programAdds = programRemoves = 0;
+    ObjectMade(table);
+    ObjectMade(table);
+    ObjectGone(table);
+    QCOMPARE(counter.Live(), taken + 1);
+    QCOMPARE(programAdds, 2);
+    QCOMPARE(programRemoves, 1);
+    QCOMPARE(toolAdds, toolBefore ? 2 : 0);
+    QCOMPARE(toolRemoves, toolBefore ? 1 : 0);
+
+    // The last user goes: the program's hooks are in the table again, as it put them there.
+    counter.Release();
+    QCOMPARE(counter.Live(), -1);
+    QCOMPARE(table[3], quintptr(&ProgramAdded));
+    QCOMPARE(table[4], quintptr(&ProgramRemoved));
+    programAdds = 0;
+    ObjectMade(table);
+    QCOMPARE(programAdds, 1);
 }
 
 void TestClickMeter::objectsAreNotCountedWithoutHooks_data()

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <atomic>
 #include <dlfcn.h>
+#include <utility>
 #include <vector>
 
 namespace Cyclomat {
@@ -23,31 +24,65 @@ enum HookIndex : size_t {
 using ObjectHook = void (*)(QObject*);
 
 // What the hooks share with the counter that installed them: constant-initialised, so that a
-// hook that runs on any thread, at any time, finds it whole.
+// hook that runs on any thread, at any time, finds it whole. `next` are the hooks found in the
+// table when ours went in; `outer` those that a program put in the place of ours afterwards,
+// which ours call first since they took their place back.
 struct HookState {
     std::atomic<qint64> live{0};
     std::atomic<bool> counting{false};
     std::atomic<ObjectHook> nextAdd{nullptr};
     std::atomic<ObjectHook> nextRemove{nullptr};
+    std::atomic<ObjectHook> outerAdd{nullptr};
+    std::atomic<ObjectHook> outerRemove{nullptr};
 };
 constinit HookState hookState;
 // The table that holds this library's hooks, if one does. Read and written on the GUI thread.
 quintptr* installedIn = nullptr;
 
+// The call of an outer hook from ours, on this thread: the object it is about, and whether the
+// outer hook has called ours in turn, as the hook that it found before it.
+struct OuterCall {
+    bool active = false;
+    QObject* object = nullptr;
+    bool calledBack = false;
+};
+constinit thread_local OuterCall outerAddCall;
+constinit thread_local OuterCall outerRemoveCall;
+
+// One of our hooks: counts `object` by `delta`, then calls the outer hook and the next one, each
+// once.
+void CallOn(QObject* object, int delta, const std::atomic<ObjectHook>& outerHook,
+            const std::atomic<ObjectHook>& nextHook, OuterCall& call)
+{
+    const ObjectHook next = nextHook.load(std::memory_order_acquire);
+    // The outer hook calls ours as the one it found: the call goes on to the next.
+    if (call.active && call.object == object) {
+        call.calledBack = true;
+        if (next)
+            next(object);
+        return;
+    }
+    if (hookState.counting.load(std::memory_order_relaxed))
+        hookState.live.fetch_add(delta, std::memory_order_relaxed);
+    if (const ObjectHook outer = outerHook.load(std::memory_order_acquire)) {
+        const OuterCall enclosing = std::exchange(call, {true, object, false});
+        outer(object);
+        const bool calledBack = std::exchange(call, enclosing).calledBack;
+        if (calledBack)
+            return;
+    }
+    if (next)
+        next(object);
+}
+
 void ObjectAdded(QObject* object)
 {
-    if (hookState.counting.load(std::memory_order_relaxed))
-        hookState.live.fetch_add(1, std::memory_order_relaxed);
-    if (const ObjectHook next = hookState.nextAdd.load(std::memory_order_acquire))
-        next(object);
+    CallOn(object, 1, hookState.outerAdd, hookState.nextAdd, outerAddCall);
 }
 
 void ObjectRemoved(QObject* object)
 {
-    if (hookState.counting.load(std::memory_order_relaxed))
-        hookState.live.fetch_sub(1, std::memory_order_relaxed);
-    if (const ObjectHook next = hookState.nextRemove.load(std::memory_order_acquire))
-        next(object);
+    CallOn(object, -1, hookState.outerRemove, hookState.nextRemove, outerRemoveCall);
 }
 
 bool HoldsOurHooks(const quintptr* hooks)
@@ -154,9 +189,27 @@ void ObjectCounter::Uninstall()
     // A tool that hooked in after us would lose its own hooks: ours stay in its chain instead.
     if (!HoldsOurHooks(hooks_))
         return;
-    hooks_[AddQObject] = quintptr(hookState.nextAdd.load(std::memory_order_relaxed));
-    hooks_[RemoveQObject] = quintptr(hookState.nextRemove.load(std::memory_order_relaxed));
+    // The hooks that ours called first go back in their place, and those they found after them.
+    const ObjectHook outerAdd = hookState.outerAdd.exchange(nullptr, std::memory_order_relaxed);
+    const ObjectHook outerRemove =
+        hookState.outerRemove.exchange(nullptr, std::memory_order_relaxed);
+    hooks_[AddQObject] =
+        quintptr(outerAdd ? outerAdd : hookState.nextAdd.load(std::memory_order_relaxed));
+    hooks_[RemoveQObject] =
+        quintptr(outerRemove ? outerRemove : hookState.nextRemove.load(std::memory_order_relaxed));
     installedIn = nullptr;
+}
+
+void ObjectCounter::TakeBack()
+{
+    if (!counting_ || installedIn != hooks_ || HoldsOurHooks(hooks_))
+        return;
+    // Taken back a second time, ours call the program's newest hooks: those that these replaced
+    // are for them to call on.
+    hookState.outerAdd.store(ObjectHook(hooks_[AddQObject]), std::memory_order_release);
+    hookState.outerRemove.store(ObjectHook(hooks_[RemoveQObject]), std::memory_order_release);
+    hooks_[AddQObject] = quintptr(&ObjectAdded);
+    hooks_[RemoveQObject] = quintptr(&ObjectRemoved);
 }
 
 } // namespace Cyclomat

@@ -19,7 +19,8 @@ namespace Cyclomat {
 // counting begins (the application object, its windows and all their children), plus those that
 // the last count found beyond them. A hook that another tool had installed is called on from
 // ours, and put back when the last user has gone; a tool that hooked in after us keeps calling
-// ours, which then passes every call on without counting.
+// ours, which then passes every call on without counting. A program that put its own hooks in
+// the place of ours, without calling ours on, gets ours back in front of its own with TakeBack.
 class CYCLOMAT_CORE_EXPORT ObjectCounter {
 public:
     // The counter over Qt's own table, which the process finds by its name: where Qt exports no
@@ -40,6 +41,13 @@ public:
 
     // The live QObjects now, or -1 when they are not counted.
     qint64 Live() const;
+
+    // Puts this library's hooks back in the table while it counts, where hooks of a program have
+    // taken their place since: ours then call the program's first, and the ones that they found
+    // after them, unless the program's call ours in turn as the hooks that they found. Every hook
+    // gets each call once, whichever the program's do. Nothing happens where ours are in the
+    // table, or where the counter is not counting.
+    void TakeBack();
 
     // Adds to the objects that the application reaches, besides itself and its children: the
     // windows and widgets that a library of a toolkit above Qt Core knows to be at the top.
