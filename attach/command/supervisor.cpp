@@ -276,6 +276,7 @@ void Supervisor::Hear(const QByteArray& line)
     } else if (event == Event::Picking) {
         Said(QStringLiteral("Ctrl+Shift+click the button to click in %1").arg(ProgramName()));
     } else if (event == Event::Started) {
+        name_ = message.value(QLatin1String("name")).toString();
         Said(QStringLiteral("clicking %1 in %2: %3 clicks every %4 ms")
                  .arg(message.value(QLatin1String("name")).toString(), ProgramName())
                  .arg(settings.clicks == std::numeric_limits<int>::max() ? QStringLiteral("as many")
@@ -290,10 +291,7 @@ void Supervisor::Hear(const QByteArray& line)
         const QString report = message.value(QLatin1String("report")).toString();
         const QString verdict = message.value(QLatin1String("verdict")).toString();
         if (event == Event::Verdict) {
-            std::printf("%s: %s\n",
-                        qPrintable(settings.selector.isEmpty() ? QStringLiteral("the picked button")
-                                                               : settings.selector),
-                        qPrintable(verdict));
+            std::printf("%s: %s\n", qPrintable(name_), qPrintable(verdict));
             std::fflush(stdout);
         }
         if (!report.isEmpty())

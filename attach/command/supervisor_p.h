@@ -50,6 +50,8 @@ private:
     QJsonObject outcome_;
     QString error_;
     QStringList candidates_;
+    // The name of the button clicked, as the report gives it.
+    QString name_;
     // Monotonic milliseconds at which the program is asked to end, and then made to.
     qint64 endBy_ = -1;
     qint64 killBy_ = -1;

@@ -18,7 +18,7 @@ fail() {
 }
 
 "$command" --help >"$work/help" 2>&1 || fail "--help ended with code $?"
-grep -qF "Usage: $(basename "$command") [options] -- PROGRAM [ARGS...]" "$work/help" ||
+grep -qF "Usage: $command [options] -- PROGRAM [ARGS...]" "$work/help" ||
     fail "--help gives no synopsis: $(cat "$work/help")"
 "$command" --version >"$work/version" 2>&1 || fail "--version ended with code $?"
 [ "$(cat "$work/version")" = "cyclomat-attach $version" ] ||
