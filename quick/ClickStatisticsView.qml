@@ -8,10 +8,11 @@ import Cyclomat
 import "contrast.js" as Contrast
 import "quantity.js" as Quantity
 
-// What the clicks of a loop cost, as an item: the verdict and the summary of the running or the
-// last loop's clicks, and plots of the click duration, the heap in use and the live objects
-// against the click number, each with the range of its values and of its clicks. It reads the
-// loop again while the loop runs, every refreshInterval milliseconds, and as a loop ends. It is
+// What the clicks of a loop cost, as an item: the verdict and the summary of the last loop's
+// clicks, and plots of the click duration, the heap in use and the live objects against the
+// click number, each with the range of its values and of its clicks. The plots follow a running
+// loop, read again every refreshInterval milliseconds; the verdict and the summary come as the
+// loop ends (or halts on a failing click), and as the view is given its loop. It is
 // drawn in the palette, its lines kept at 3:1 and its texts at 4.5:1 against what they are drawn
 // on; a screen reader reads each plot as a chart named by its title.
 Control {
@@ -50,6 +51,9 @@ Control {
 
         function refresh() {
             summary = view.loop ? view.loop.summary : null
+            refreshPlots()
+        }
+        function refreshPlots() {
             durationRow.plot.refresh()
             heapRow.plot.refresh()
             objectsRow.plot.refresh()
@@ -61,7 +65,9 @@ Control {
         running: view.visible && view.loop !== null && view.loop.looping
         repeat: true
         triggeredOnStart: true
-        onTriggered: d.refresh()
+        // The plots alone: a summary read as often would keep values for the script engine's
+        // collector, and the heap that the loop's records read would grow with them.
+        onTriggered: d.refreshPlots()
     }
     Connections {
         target: view.loop
