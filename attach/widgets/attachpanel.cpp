@@ -8,6 +8,7 @@
 #include "platform/controls/widgethost_p.h"
 #include "platform/painting/font_p.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -21,6 +22,11 @@ constexpr int kWidth = 260;
 constexpr int kStatusHeight = 34;
 // The room between the program's window and the panel.
 constexpr int kGap = 12;
+// Whether the program runs on the offscreen platform, which shows no window and stacks none.
+bool OnOffscreen()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
 } // namespace
 
 void MarkAsProbeWindow(QWidget& window)
@@ -35,10 +41,14 @@ bool IsProbeWindow(const QWidget& window)
 }
 
 AttachPanel::AttachPanel(ClickLoop& loop, QWidget& beside)
-    : window_(std::make_unique<QWidget>(nullptr, Qt::Tool))
+    : window_(std::make_unique<QWidget>(nullptr, OnOffscreen() ? Qt::Window : Qt::Tool))
 {
     MarkAsProbeWindow(*window_);
-    window_->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Shown without taking the focus from the program's window, which Qt does by raising it
+    // instead, as it raises a tool window: a platform without windows to stack would say that
+    // it cannot.
+    if (!OnOffscreen())
+        window_->setAttribute(Qt::WA_ShowWithoutActivating);
     window_->setWindowTitle(QStringLiteral("cyclomat-attach"));
     window_->setFixedSize(kWidth, kIterHeight + kStatusHeight);
     host_ = std::make_unique<TWidgetHost>(*window_);

@@ -6,7 +6,8 @@
 # output against ERROR, where given; then, for EXPECT, the report that it left in
 # WORK_DIR/report.json: "objects" one QObject per click (1.0 +- 0.05), "heap" 4 KiB per click
 # (+- 10%), "flat" the verdict "flat", "slowdown" a verdict that names it, "failures" clicks
-# that failed. With HOOKS, the file that the target's own object hooks wrote at its end says
+# that failed. With QUIET, nothing but the command's own lines is on the error output: the
+# program, with the probe and its panel in it, printed nothing. With HOOKS, the file that the target's own object hooks wrote at its end says
 # that they saw every object.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -21,6 +22,13 @@ if(DEFINED OUTPUT AND NOT output MATCHES "${OUTPUT}")
 endif()
 if(DEFINED ERROR AND NOT errors MATCHES "${ERROR}")
     message(FATAL_ERROR "FAIL: the error output does not match ${ERROR}")
+endif()
+if(QUIET)
+    string(REGEX REPLACE "(^|\n)cyclomat-attach: [^\n]*" "" others "${errors}")
+    string(STRIP "${others}" others)
+    if(NOT others STREQUAL "")
+        message(FATAL_ERROR "FAIL: the program printed: ${others}")
+    endif()
 endif()
 if(DEFINED HOOKS)
     file(READ ${WORK_DIR}/${HOOKS} hooks)
