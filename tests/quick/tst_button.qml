@@ -295,6 +295,7 @@ Item {
             const panel = child(button, "panel")
             const counter = child(button, "counter")
             let heard = Engine.accessible(panel)
+            compare(heard.role, 0x2B, "a button")
             compare(heard.name, "Loop")
             compare(heard.checkable, true)
             compare(heard.checked, false)
