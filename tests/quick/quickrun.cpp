@@ -21,8 +21,9 @@ int main(int argc, char* argv[])
     }
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral(CYCLOMAT_QML_BUILD_DIR));
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);
     engine.load(QUrl::fromLocalFile(QString::fromLocal8Bit(argv[1])));
     QTimer::singleShot(45000, &app, [] { QCoreApplication::exit(4); });
     return app.exec();

@@ -27,8 +27,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     QQmlApplicationEngine engine;
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(3); }, Qt::QueuedConnection);
     engine.setInitialProperties({{QStringLiteral("handler"), handler}});
     engine.load(QUrl(QStringLiteral("qrc:/clickcost.qml")));
     // A loop that does not end fails here instead of hanging.
