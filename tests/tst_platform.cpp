@@ -13,12 +13,14 @@
 #include "platform/controls/label_p.h"
 #include "platform/controls/panel_p.h"
 #include "platform/forms/form_p.h"
+#include "platform/painting/digitlayout_p.h"
 #include "platform/painting/scheme_p.h"
 #include "support/modalscript.h"
 #include "support/pixels.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -64,6 +66,8 @@ private slots:
     void buttonShowsTheFaceItsStateDraws();
     void keptFaceFollowsTheLook_data();
     void keptFaceFollowsTheLook();
+    void digitsLookAsShaped_data();
+    void digitsLookAsShaped();
 
 private:
     ModalScript modals;
@@ -759,6 +763,83 @@ void TestPlatform::keptFaceFollowsTheLook()
     fresh->Widget()->setFocus();
     QCOMPARE(fresh->Widget()->hasFocus(), focused);
     QCOMPARE(changed, face(fresh));
+}
+
+void TestPlatform::digitsLookAsShaped_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<qreal>("ratio");
+
+    const auto font = [](const char* family, int pixels, bool bold, bool italic) {
+        QFont f{QLatin1String(family)};
+        f.setPixelSize(pixels);
+        f.setBold(bold);
+        f.setItalic(italic);
+        return f;
+    };
+    QTest::newRow("a small sans") << font("DejaVu Sans", 11, false, false) << 1.0;
+    QTest::newRow("the same at twice the pixels") << font("DejaVu Sans", 11, false, false) << 2.0;
+    QTest::newRow("a bold serif") << font("DejaVu Serif", 19, true, false) << 1.0;
+    QTest::newRow("an italic that leans out") << font("Liberation Sans", 13, false, true) << 1.0;
+    QTest::newRow("a fixed pitch") << font("Liberation Mono", 12, false, false) << 1.0;
+    QTest::newRow("the forms' stored MS Sans Serif, kerned") << TFont().ToQFont() << 1.0;
+}
+
+// A label of digits alone, laid out from the digits' metrics, shows the size and the pixels
+// that shaping its text gives it, kerned, leaning and at twice the pixels too.
+void TestPlatform::digitsLookAsShaped()
+{
+    QFETCH(QFont, font);
+    QFETCH(qreal, ratio);
+
+    const QString styleBefore = QApplication::style()->name();
+    const auto restoreStyle =
+        qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(styleBefore)); });
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto restoreLayout = qScopeGuard([] { DigitLayout::SetUsing(true); });
+    struct Shot {
+        QSize size;
+        QImage image;
+    };
+    const auto shoot = [&](const QString& text, bool digitsLaidOut) {
+        DigitLayout::SetUsing(digitsLaidOut);
+        TForm form(nullptr);
+        auto* label = new TLabel(&form);
+        label->SetParent(&form);
+        label->Font()->AssignFont(font);
+        label->SetCaption(text);
+        QWidget* widget = label->Widget();
+        QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        widget->render(&image);
+        return Shot{widget->size(), image};
+    };
+    TForm form(nullptr);
+    const std::shared_ptr<const DigitLayout> digits = DigitLayout::Of(font, form.Widget());
+    QVERIFY2(digits, "the digits are shaped");
+    // The glyphs as the painter's own drawing of the text puts them.
+    const auto draw = [&](const QString& text, const auto& how) {
+        QImage image(QSize(200, 40) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QFont(font, form.Widget()));
+        how(painter, QPointF(3, 3 + digits->Ascent()), text);
+        return image;
+    };
+    for (const QString& text : {QStringLiteral("0"), QStringLiteral("7"), QStringLiteral("10"),
+                                QStringLiteral("1234567890"), QStringLiteral("2147483647")}) {
+        const QImage drawn =
+            draw(text, [](QPainter& p, QPointF at, const QString& t) { p.drawText(at, t); });
+        const QImage laidOut =
+            draw(text, [&](QPainter& p, QPointF at, const QString& t) { digits->Draw(p, at, t); });
+        QVERIFY2(laidOut == drawn, qPrintable(text));
+        const Shot shaped = shoot(text, false);
+        const Shot laid = shoot(text, true);
+        QCOMPARE(laid.size, shaped.size);
+        QVERIFY2(laid.image == shaped.image, qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestPlatform)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "label_p.h"
+#include "platform/painting/digitlayout_p.h"
 #include "platform/painting/scheme_p.h"
 #include "widget_p.h"
 
@@ -21,18 +22,41 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const auto& label = static_cast<const TLabel&>(Control());
+        auto& label = static_cast<TLabel&>(Control());
         QPainter painter(this);
-        const TLabel::Backdrop behind = label.Behind();
+        const TLabel::PaintLook& look = label.LookToPaint();
         if (testAttribute(Qt::WA_OpaquePaintEvent))
-            painter.fillRect(rect(), behind.painted);
-        QPalette colors = palette();
-        const QColor pen = label.TextColor(behind);
-        colors.setColor(QPalette::Active, QPalette::WindowText, pen);
-        colors.setColor(QPalette::Inactive, QPalette::WindowText, pen);
-        style()->drawItemText(&painter, contentsRect(),
-                              QStyle::visualAlignment(layoutDirection(), alignment()), colors,
-                              isEnabled(), text(), QPalette::WindowText);
+            painter.fillRect(rect(), look.painted);
+        const Qt::Alignment alignment =
+            QStyle::visualAlignment(layoutDirection(), this->alignment());
+        const QString shown = text();
+        const QRect room = contentsRect();
+        if (const DigitLayout* digits = label.Digits();
+            digits && DigitLayout::IsDigits(shown) && DrawsTextPlainly() &&
+            (alignment & ~Qt::AlignAbsolute) == (Qt::AlignLeft | Qt::AlignTop)) {
+            // Glyph for glyph what the style's drawing of the text below shows, where all of the
+            // ink falls inside the room for it: the style clips any that reaches out.
+            const QPointF origin(room.left(), room.top() + digits->Ascent());
+            if (QRectF(room).contains(digits->Ink(shown).translated(origin))) {
+                painter.setPen(look.text.color(QPalette::WindowText));
+                digits->Draw(painter, origin, shown);
+                return;
+            }
+        }
+        style()->drawItemText(&painter, room, alignment, look.text, isEnabled(), shown,
+                              QPalette::WindowText);
+    }
+
+private:
+    // Whether the style draws an enabled label's text as the painter's drawText does, with
+    // nothing of its own and no style sheet's rules.
+    bool DrawsTextPlainly() const
+    {
+        const QStyle* drawing = style();
+        const QString name = drawing->name();
+        return isEnabled() && !drawing->inherits("QStyleSheetStyle") &&
+               (name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+                name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0);
     }
 };
 
@@ -75,6 +99,45 @@ QColor TLabel::TextColor(const Backdrop& behind) const
 {
     return LegibleText(Widget()->palette(), Font()->Color(), behind.color, behind.painted,
                        TextRoleOn(behind.color, QPalette::WindowText));
+}
+
+const TLabel::PaintLook& TLabel::LookToPaint() const
+{
+    const QWidget& widget = *Widget();
+    const QWidget* parent = widget.parentWidget();
+    const QPalette& palette = widget.palette();
+    PaintLook::From from{.palette = palette.cacheKey(),
+                         .group = palette.currentColorGroup(),
+                         .color = Color(),
+                         .parentColor = Parent() ? Parent()->Color() : TColor{},
+                         .fontColor = Font()->Color(),
+                         .transparent = transparent_,
+                         .styleSheet = widget.testAttribute(Qt::WA_StyleSheetTarget)};
+    if (parent) {
+        from.parentPalette = parent->palette().cacheKey();
+        from.parentGroup = parent->palette().currentColorGroup();
+        from.parentRole = parent->backgroundRole();
+    }
+    if (look_.known && look_.from == from)
+        return look_;
+    const Backdrop behind = Behind();
+    const QColor pen = TextColor(behind);
+    look_.from = from;
+    look_.known = true;
+    look_.painted = behind.painted;
+    look_.text = palette;
+    look_.text.setColor(QPalette::Active, QPalette::WindowText, pen);
+    look_.text.setColor(QPalette::Inactive, QPalette::WindowText, pen);
+    return look_;
+}
+
+const DigitLayout* TLabel::Digits()
+{
+    if (!digitsKnown_) {
+        digits_ = DigitLayout::Of(Widget()->font(), Widget());
+        digitsKnown_ = true;
+    }
+    return digits_.get();
 }
 
 void TLabel::SetAlignment(TAlignment alignment)
@@ -126,33 +189,41 @@ void TLabel::CMTextChanged()
 void TLabel::CMFontChanged()
 {
     extents_.clear();
+    digits_.reset();
+    digitsKnown_ = false;
     AdjustBounds();
 }
 
 TLabel::TextExtent TLabel::ExtentOf(const QString& text)
 {
+    // The text's ink can reach beyond its advance and the font's line: an italic leans out on the
+    // right, and at some scales a descender goes below the font's descent. Margins keep room for
+    // it, so that no pixel of the text is cut off.
+    const auto extent = [](const QRectF& line, const QRectF& ink) {
+        const QMargins overhang(qCeil(qMax(0.0, line.left() - ink.left())),
+                                qCeil(qMax(0.0, line.top() - ink.top())),
+                                qCeil(qMax(0.0, ink.right() - line.right())),
+                                qCeil(qMax(0.0, ink.bottom() - line.bottom())));
+        return TextExtent{QSize(qCeil(line.width()) + overhang.left() + overhang.right(),
+                                qCeil(line.height()) + overhang.top() + overhang.bottom()),
+                          overhang};
+    };
+    if (const DigitLayout* digits = Digits(); digits && DigitLayout::IsDigits(text))
+        return extent(QRectF(0, -digits->Ascent(), digits->Advance(text), digits->Height()),
+                      digits->Ink(text));
     // Shaping the text is the dear part of measuring it; a label that comes back to a text it
-    // showed before, a counter running the same loop again, finds its extent here.
+    // showed before finds its extent here.
     constexpr qsizetype kRemembered = 256;
     if (const auto known = extents_.constFind(text); known != extents_.constEnd())
         return *known;
     if (extents_.size() >= kRemembered)
         extents_.clear();
-    // The text's ink can reach beyond its advance and the font's line: an italic leans out on the
-    // right, and at some scales a descender goes below the font's descent. Margins keep room for
-    // it, so that no pixel of the text is cut off.
     const QFontMetricsF metrics(Widget()->font(), Widget());
-    const QRectF line(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
-    const QRectF ink = metrics.boundingRect(text);
-    const QMargins overhang(qCeil(qMax(0.0, line.left() - ink.left())),
-                            qCeil(qMax(0.0, line.top() - ink.top())),
-                            qCeil(qMax(0.0, ink.right() - line.right())),
-                            qCeil(qMax(0.0, ink.bottom() - line.bottom())));
-    const TextExtent extent{QSize(qCeil(line.width()) + overhang.left() + overhang.right(),
-                                  qCeil(line.height()) + overhang.top() + overhang.bottom()),
-                            overhang};
-    extents_.insert(text, extent);
-    return extent;
+    const TextExtent measured =
+        extent(QRectF(0, -metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()),
+               metrics.boundingRect(text));
+    extents_.insert(text, measured);
+    return measured;
 }
 
 void TLabel::Loaded()

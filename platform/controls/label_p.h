@@ -8,9 +8,13 @@
 
 #include <QHash>
 #include <QMargins>
+#include <QPalette>
 #include <QSize>
+#include <memory>
 
 namespace Cyclomat {
+
+class DigitLayout;
 
 // A text label: aligned text, opaque on its colour unless transparent, and, with AutoSize, a
 // size that follows its text and font.
@@ -73,6 +77,30 @@ private:
     Backdrop Behind() const;
     // The colour of the text on `behind`: the font's, where it is legible there.
     QColor TextColor(const Backdrop& behind) const;
+    // What a paint shows, which the look alone decides: the colour behind the text, and the
+    // palette that draws the text. Worked out again only once something it comes from changes.
+    struct PaintLook {
+        struct From {
+            qint64 palette = 0;
+            qint64 parentPalette = 0;
+            QPalette::ColorGroup group = QPalette::Active;
+            QPalette::ColorGroup parentGroup = QPalette::Active;
+            QPalette::ColorRole parentRole = QPalette::Window;
+            TColor color;
+            TColor parentColor;
+            TColor fontColor;
+            bool transparent = false;
+            bool styleSheet = false;
+            bool operator==(const From&) const = default;
+        };
+        From from;
+        bool known = false;
+        QColor painted;
+        QPalette text;
+    };
+    const PaintLook& LookToPaint() const;
+    // How the digits of the label's font lay out, or null where they are shaped.
+    const DigitLayout* Digits();
     void AdjustBounds();
     // The room a text takes in the label's font: its line, and margins around it for ink that
     // reaches beyond the line.
@@ -88,6 +116,9 @@ private:
     bool transparent_ = false;
     // The extents of texts measured in the current font.
     QHash<QString, TextExtent> extents_;
+    std::shared_ptr<const DigitLayout> digits_;
+    bool digitsKnown_ = false;
+    mutable PaintLook look_;
 };
 
 } // namespace Cyclomat
