@@ -9,6 +9,8 @@
 #include "support/modalscript.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <map>
 
 using namespace Cyclomat;
 
@@ -30,6 +32,8 @@ private slots:
     void counterShowsYellowWhileOnClickRuns();
     void manualClickWhileRunningRestartsTheInterval();
     void nextStepIsTimedFromTheReturnOfOnClick();
+    void stepRepaintsTheCounterAndTheButtonAlone_data();
+    void stepRepaintsTheCounterAndTheButtonAlone();
     void intervalZeroNeverTicks();
     void disabledComponentStillClicksItself();
     void loweringTheLimitStopsAtTheNextTick();
@@ -239,6 +243,52 @@ void TestIteration::nextStepIsTimedFromTheReturnOfOnClick()
 
     QVERIFY(f.timer->Active());
     QVERIFY2(f.timer->RemainingTime() <= leftInStep, "the interval was restarted after OnClick");
+}
+
+void TestIteration::stepRepaintsTheCounterAndTheButtonAlone_data()
+{
+    QTest::addColumn<qint32>("countBefore");
+
+    QTest::newRow("a count as wide") << 1;
+    QTest::newRow("a count a digit wider") << 9;
+}
+
+// What the frame after a step paints, widget by widget: all of the counter and all of the
+// button, and nothing else, also when the counter grows a digit wider.
+void TestIteration::stepRepaintsTheCounterAndTheButtonAlone()
+{
+    QFETCH(qint32, countBefore);
+
+    CyclomatFixture f;
+    f.cyclomat->SetInterval(60000);
+    f.cyclomat->StartLoop();
+    f.cyclomat->Loop().SetCount(countBefore);
+    QTest::qWait(50);
+    struct PaintLog : QObject {
+        std::map<QWidget*, QRegion> painted;
+        bool eventFilter(QObject* target, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted[static_cast<QWidget*>(target)] +=
+                    static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } log;
+    qApp->installEventFilter(&log);
+
+    QVERIFY(f.timer->DeliverTick());
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&log);
+
+    QCOMPARE(f.Count(), QString::number(countBefore + 1));
+    QWidget* const counter = f.countLabel->Widget();
+    QWidget* const button = f.button->Widget();
+    for (const auto& [widget, region] : log.painted)
+        QVERIFY2(
+            widget == counter || widget == button,
+            qPrintable(QStringLiteral("%1 was painted").arg(widget->metaObject()->className())));
+    QCOMPARE(log.painted[counter], QRegion(counter->rect()));
+    QCOMPARE(log.painted[button], QRegion(button->rect()));
 }
 
 void TestIteration::intervalZeroNeverTicks()
