@@ -99,6 +99,8 @@ private slots:
 
     void loopClicksAreRecordedOthersAreNot();
     void recordSpansThePressAndNotWhatCameBefore();
+    void cpuIsWhatTheThreadUsedInTheClick_data();
+    void cpuIsWhatTheThreadUsedInTheClick();
     void failingHandlerIsRecorded();
     void clickThatStopsTheLoopIsInItsSummary();
     void clickThatStopsTheLoopBelongsToItWhateverFollows_data();
@@ -175,6 +177,45 @@ void TestClickMeter::recordSpansThePressAndNotWhatCameBefore()
     const qint64 duration = f.cyclomat->Meter().Records().value(0).durationNs;
     QVERIFY2(duration >= pressed, qPrintable(QString::number(duration)));
     QVERIFY2(duration < 50000000, qPrintable(QString::number(duration)));
+}
+
+void TestClickMeter::cpuIsWhatTheThreadUsedInTheClick_data()
+{
+    QTest::addColumn<bool>("working");
+
+    QTest::newRow("a handler that works uses all of its click") << true;
+    QTest::newRow("a handler that sleeps uses little of it") << false;
+}
+
+// The thread's CPU clock is read once a click: a click that works all through uses its
+// duration, and one that sleeps uses far less, also after clicks that worked.
+void TestClickMeter::cpuIsWhatTheThreadUsedInTheClick()
+{
+    QFETCH(bool, working);
+
+    constexpr qint64 kSpanNs = 30000000;
+    CyclomatFixture f;
+    f.onClick = [&] {
+        if (!working) {
+            QTest::qSleep(int(kSpanNs / 1000000));
+            return;
+        }
+        const qint64 start = ClickMeter::ThreadCpuNs();
+        while (ClickMeter::ThreadCpuNs() - start < kSpanNs) {
+        }
+    };
+    RunLoop(f, 3);
+
+    const QList<ClickRecord> records = f.cyclomat->Meter().Records();
+    QCOMPARE(records.size(), 3);
+    for (const ClickRecord& record : records) {
+        QVERIFY(record.durationNs >= kSpanNs);
+        QVERIFY(record.cpuNs <= record.durationNs);
+        if (working)
+            QVERIFY2(record.cpuNs >= kSpanNs, qPrintable(QString::number(record.cpuNs)));
+        else
+            QVERIFY2(record.cpuNs < kSpanNs / 2, qPrintable(QString::number(record.cpuNs)));
+    }
 }
 
 void TestClickMeter::failingHandlerIsRecorded()

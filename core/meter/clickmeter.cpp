@@ -76,11 +76,23 @@ qint64 ClickMeter::NowNs()
     return Nanoseconds(now);
 }
 
+namespace {
+// The latest reading of this thread's CPU clock that a record took; -1 before the first.
+thread_local qint64 latestCpuNs = -1;
+} // namespace
+
 qint64 ClickMeter::ThreadCpuNs()
 {
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     return Nanoseconds(used);
+}
+
+qint64 ClickMeter::LatestThreadCpuNs()
+{
+    if (latestCpuNs < 0)
+        latestCpuNs = ThreadCpuNs();
+    return latestCpuNs;
 }
 
 qint64 ClickMeter::HeapInUse()
@@ -229,7 +241,7 @@ void ClickMeter::Pressed()
     if (!inLoop_ || !recording_)
         return;
     pressMark_.emplace();
-    pressCpuNs_ = ThreadCpuNs();
+    pressCpuBeforeNs_ = LatestThreadCpuNs();
     pressNs_ = NowNs();
 }
 
@@ -254,13 +266,17 @@ void ClickMeter::Record(const Measurement& measurement, const RunningClick& clic
 {
     const qint64 endNs = NowNs();
     const qint64 endCpuNs = ThreadCpuNs();
+    latestCpuNs = endCpuNs;
+    // A thread that ran all through the click used its whole duration; one that waited or was
+    // held up used no more than it has since the reading before the click.
+    const qint64 durationNs = endNs - measurement.startNs_;
+    const qint64 cpuNs = std::min(durationNs, endCpuNs - measurement.cpuBeforeNs_);
     const qint64 heap = HeapReadings::OfThisThread().Read(endNs, endCpuNs);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;
     if (click.failed)
         ++failures_;
-    ring_.Push({click.number, endNs - measurement.startNs_, endCpuNs - measurement.startCpuNs_,
-                heap, objects, click.failed});
+    ring_.Push({click.number, durationNs, cpuNs, heap, objects, click.failed});
     ++revision_;
     if (ClickReport* report = ClickReport::Process())
         report->Changed();
@@ -314,9 +330,9 @@ ClickMeter::Measurement::Measurement(ClickMeter* meter, const QObject& owner)
         // The loop's own click began at its press, if the press came in this same message.
         if (meter_->pressMark_ && !meter_->pressMark_->LoopRan()) {
             startNs_ = meter_->pressNs_;
-            startCpuNs_ = meter_->pressCpuNs_;
+            cpuBeforeNs_ = meter_->pressCpuBeforeNs_;
         } else {
-            startCpuNs_ = ThreadCpuNs();
+            cpuBeforeNs_ = LatestThreadCpuNs();
             startNs_ = NowNs();
         }
     }
@@ -325,7 +341,7 @@ ClickMeter::Measurement::Measurement(ClickMeter* meter, const QObject& owner)
 
 ClickMeter::Measurement::Measurement(Measurement&& other) noexcept
     : meter_(std::exchange(other.meter_, nullptr)), owner_(std::move(other.owner_)),
-      startNs_(other.startNs_), startCpuNs_(other.startCpuNs_), exceptions_(other.exceptions_),
+      startNs_(other.startNs_), cpuBeforeNs_(other.cpuBeforeNs_), exceptions_(other.exceptions_),
       recorded_(other.recorded_)
 {
 }

@@ -78,7 +78,8 @@ public:
         ClickMeter* meter_;
         QPointer<const QObject> owner_;
         qint64 startNs_ = 0;
-        qint64 startCpuNs_ = 0;
+        // The thread's CPU time at the latest reading before the start.
+        qint64 cpuBeforeNs_ = 0;
         int exceptions_ = 0;
         bool recorded_ = false;
     };
@@ -115,6 +116,9 @@ public:
     // The clock that both ends of a click are read from, and the GUI thread's CPU clock.
     static qint64 NowNs();
     static qint64 ThreadCpuNs();
+    // The thread's CPU clock as its latest click's record read it, or as read now where none
+    // has: a system call, unlike the clock, so read once a click.
+    static qint64 LatestThreadCpuNs();
     // The heap's bytes in use, as the allocator counts them.
     static qint64 HeapInUse();
 
@@ -150,7 +154,7 @@ private:
     // The press of the loop's click, while that click's message is handled.
     std::optional<TMessageLoopMark> pressMark_;
     qint64 pressNs_ = 0;
-    qint64 pressCpuNs_ = 0;
+    qint64 pressCpuBeforeNs_ = 0;
     QPointer<QObject> window_;
 };
 

@@ -17,7 +17,10 @@ struct ClickRecord {
     // Nanoseconds from the press to the end of the click handlers, on the monotonic clock. The
     // loop's own clicks start at the simulated press; any other click starts as it is counted.
     qint64 durationNs = 0;
-    // Nanoseconds of CPU time that the GUI thread used in the same span.
+    // Nanoseconds of CPU time that the GUI thread used in the same span: all of it, where the
+    // thread ran all through the click; where it waited or was held up in the click, the CPU
+    // time that it used since the reading before the click, at the end of its click before,
+    // when that is less. The thread's CPU clock is read once a click.
     qint64 cpuNs = 0;
     // The heap's bytes in use after the click, as the allocator counts them (glibc's mallinfo2);
     // -1 where the heap was not read after this click. glibc walks its free chunks to count, so
