@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTest>
 #include <limits>
+#include <valgrind/callgrind.h>
 
 using namespace Cyclomat;
 
@@ -25,10 +26,14 @@ constexpr int kPerPanel = 100;
 constexpr int kSingleHeight = 150;
 
 // Book-keeping of one run: its steps, and the process's CPU and the wall clock from its start.
+// Under callgrind, a run to its limit is a profile of its own, named after its side.
 class Recorder {
 public:
+    explicit Recorder(const char* side = nullptr) : side_(side) {}
     void Start()
     {
+        if (side_)
+            CALLGRIND_ZERO_STATS;
         steps_ = 0;
         recording_ = true;
         cpuStart_ = ProcessCpuNs();
@@ -48,6 +53,8 @@ public:
     {
         if (paintLastStep)
             QCoreApplication::processEvents();
+        if (side_)
+            CALLGRIND_DUMP_STATS_AT(side_);
         recording_ = false;
         LoopRun run;
         run.steps = steps_;
@@ -57,6 +64,7 @@ public:
     }
 
 private:
+    const char* side_;
     bool recording_ = false;
     int steps_ = 0;
     long long cpuStart_ = 0;
@@ -179,7 +187,7 @@ public:
         const std::unique_ptr<TCyclomat> component(
             AddComponent(*single_, *single_, QPoint(20, 60)));
         QCoreApplication::processEvents();
-        Recorder recorder;
+        Recorder recorder("component");
         QEventLoop loop;
         component->SetInterval(quint16(interval));
         component->SetLoopLimit(limit);
@@ -375,7 +383,7 @@ public:
     {
         ExpertLoop loop(single_, QPoint(20, 60));
         QCoreApplication::processEvents();
-        Recorder recorder;
+        Recorder recorder("expert");
         QEventLoop running;
         loop.onClick = [&] { recorder.Step(); };
         loop.onFinished = [&] { running.quit(); };
