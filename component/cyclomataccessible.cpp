@@ -35,6 +35,13 @@ milliseconds Now()
     return clock ? clock() : SteadyNow();
 }
 
+// Whether anyone hears what the component tells: assistive technology, or a test's listener.
+// While no one does, the component does no accessibility work at all, at a loop's every step.
+bool Heard()
+{
+    return QAccessible::isActive() || TheSeam().listener;
+}
+
 void Send(QAccessibleEvent& event)
 {
     if (const auto& listener = TheSeam().listener)
@@ -251,6 +258,8 @@ void CyclomatAccessible::Register(QObject& component, Face face, QWidget& compon
 
 void CyclomatAccessible::PanelChanged(QWidget& panel, QWidget& counter, bool looping, qint32 count)
 {
+    if (!Heard())
+        return;
     Announcements& told = AnnouncementsOf(counter);
     if (!told.registered)
         return;
@@ -278,6 +287,8 @@ void CyclomatAccessible::PanelChanged(QWidget& panel, QWidget& counter, bool loo
 
 void CyclomatAccessible::CountChanged(QWidget& counter, qint32 count)
 {
+    if (!Heard())
+        return;
     Announcements& told = AnnouncementsOf(counter);
     if (!told.registered ||
         (told.looping && told.countAt && Now() - *told.countAt < kCountInterval))
