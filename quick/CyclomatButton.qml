@@ -93,6 +93,9 @@ Button {
         id: d
 
         readonly property int panelRows: control.iterVisible ? control.iterHeight + 1 : 0
+        // The settings' hints wait as long as a press and hold lasts, so that a pointer passing
+        // over a box on its way to OK does not cover OK with a tip.
+        readonly property int hintDelay: 800
         readonly property color navy: "#000080"
         // The face as the style paints it at rest, taken while the button rests, so that a
         // press or a hover does not move the panel's colour; and the palette's text on it.
@@ -317,6 +320,7 @@ Button {
                 Accessible.name: qsTr("Interval")
                 ToolTip.text: qsTr("Interval property value in milliseconds (0-65535)")
                 ToolTip.visible: hovered
+                ToolTip.delay: d.hintDelay
             }
             Label { text: qsTr("milliseconds") }
 
@@ -330,6 +334,7 @@ Button {
                 Accessible.name: qsTr("LoopLimit")
                 ToolTip.text: qsTr("LoopLimit property value")
                 ToolTip.visible: hovered
+                ToolTip.delay: d.hintDelay
             }
             CheckBox {
                 id: setDefault
@@ -337,6 +342,7 @@ Button {
                 text: qsTr("Set Default")
                 ToolTip.text: qsTr("Set LoopLimit default value, i.e. 1000000")
                 ToolTip.visible: hovered
+                ToolTip.delay: d.hintDelay
                 onToggled: {
                     if (checked) {
                         settings.savedLoopLimit = loopLimitField.text
@@ -359,6 +365,7 @@ Button {
                 text: qsTr("Reset Count")
                 ToolTip.text: qsTr("Set Count property value to 0")
                 ToolTip.visible: hovered
+                ToolTip.delay: d.hintDelay
             }
 
             Label {

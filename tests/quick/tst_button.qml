@@ -52,13 +52,26 @@ Item {
         name: "CyclomatButton"
         when: windowShown
 
+        property var made: null
+
         function make(darkTheme) {
             backdrop.color = darkTheme ? dark.window : root.palette.window
             const button = createTemporaryQmlObject(root.source(darkTheme), root)
             if (darkTheme)
                 button.palette = dark
             verify(button)
+            made = button
             return button
+        }
+        // Settings left open are closed, and their way out (the style's transition, the modal
+        // dimmer) is over before the next test's clicks.
+        function cleanup() {
+            const settings = made ? findChild(made, "settings") : null
+            if (settings && settings.visible) {
+                settings.close()
+                tryCompare(settings, "visible", false)
+            }
+            made = null
         }
         function child(button, name) {
             const found = findChild(button, name)
