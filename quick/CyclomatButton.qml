@@ -104,8 +104,12 @@ Button {
         readonly property bool resting: !control.down && !control.hovered && !control.checked
         readonly property color text: control.palette.buttonText
         property color face: Contrast.over(styleFace, backdrop)
+        // What shows through a face that the style paints translucent (Universal's): the
+        // window, where the palette's button text reads on it, or else the darkest or the
+        // lightest colour.
         readonly property color backdrop: Contrast.ratio(text, control.palette.window) >= Contrast.text
                                           ? control.palette.window : Contrast.farthest(text)
+        // Return and Enter: the button's click, as a program's handlers meet it.
         function keyClick() {
             control.clicked()
         }

@@ -28,21 +28,16 @@ static_assert(CyclomatLoop::Look(CounterLook::Idle) == CyclomatLoop::Idle &&
               CyclomatLoop::Look(CounterLook::Running) == CyclomatLoop::Running &&
               CyclomatLoop::Look(CounterLook::Clicking) == CyclomatLoop::Clicking);
 
-// A number property of `object`, or 0 where it has none.
-qreal NumberProperty(const QObject& object, const char* name)
+// The property `name` of objects of `type`, invalid where they have none.
+QMetaProperty PropertyOf(const QMetaObject& type, const char* name)
 {
-    const QVariant value = object.property(name);
-    return value.isValid() ? value.toReal() : 0;
+    return type.property(type.indexOfProperty(name));
 }
 
-// Where a user clicks `item`: the centre of its face, which a control draws between its insets.
-QPointF FaceCentre(const QQuickItem& item)
+// The number that `property` of `object` holds, or 0 where it has no such property.
+qreal NumberOf(const QMetaProperty& property, const QObject& object)
 {
-    const qreal left = NumberProperty(item, "leftInset");
-    const qreal top = NumberProperty(item, "topInset");
-    const qreal right = NumberProperty(item, "rightInset");
-    const qreal bottom = NumberProperty(item, "bottomInset");
-    return {left + (item.width() - left - right) / 2, top + (item.height() - top - bottom) / 2};
+    return property.isValid() ? property.read(&object).toReal() : 0;
 }
 
 // Whether a user could click `item` at `scenePoint`: it shows, takes input, and the point lies in
@@ -139,7 +134,13 @@ void CyclomatLoop::WriteTarget(QQuickItem* target)
     disconnect(destroyedConnection_);
     disconnect(nameConnection_);
     target_ = target;
+    targetProperties_ = {};
     if (target) {
+        const QMetaObject& properties = *target->metaObject();
+        targetProperties_ = {
+            PropertyOf(properties, "leftInset"), PropertyOf(properties, "topInset"),
+            PropertyOf(properties, "rightInset"), PropertyOf(properties, "bottomInset"),
+            PropertyOf(properties, "pressed")};
         targetName_ = target->objectName();
         nameConnection_ = connect(target, &QObject::objectNameChanged, this,
                                   [this](const QString& name) { targetName_ = name; });
@@ -346,6 +347,16 @@ void CyclomatLoop::ReportChanges()
 
 // --- The face ---------------------------------------------------------------------------------
 
+// Where a user clicks `item`: the centre of its face, which a control draws between its insets.
+QPointF CyclomatLoop::FaceCentre(const QQuickItem& item) const
+{
+    const qreal left = NumberOf(targetProperties_.left, item);
+    const qreal top = NumberOf(targetProperties_.top, item);
+    const qreal right = NumberOf(targetProperties_.right, item);
+    const qreal bottom = NumberOf(targetProperties_.bottom, item);
+    return {left + (item.width() - left - right) / 2, top + (item.height() - top - bottom) / 2};
+}
+
 // What the engine shows is taken down here and reported at the next point where handlers may
 // run: the engine goes on with its own work after each of these.
 void CyclomatLoop::ShowCaption(PanelCaption caption)
@@ -400,8 +411,8 @@ void CyclomatLoop::SendClick()
     // the release comes from Clicked(), inside the click's accounting. A target that says nothing
     // of being pressed is counted as its clicked comes; a press that it did not take (a handler
     // disabled it) is released all the same, and counts nothing.
-    const QVariant pressed = item ? item->property("pressed") : QVariant();
-    if (pressed.isValid() && pressed.toBool()) {
+    if (item && targetProperties_.pressed.isValid() &&
+        targetProperties_.pressed.read(item).toBool()) {
         releaseDue_ = true;
         ownClickDue_ = true;
         loop_->CountClick();

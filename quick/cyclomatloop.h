@@ -8,6 +8,7 @@
 #include "core/runtime/threadgate_p.h"
 
 #include <QList>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -197,6 +198,17 @@ private:
     QMetaObject::Connection clickedConnection_;
     QMetaObject::Connection destroyedConnection_;
     QMetaObject::Connection nameConnection_;
+    // The target's insets, between which a control draws its face, and whether it is pressed:
+    // looked up once for each target, read at each click.
+    struct TargetProperties {
+        QMetaProperty left;
+        QMetaProperty top;
+        QMetaProperty right;
+        QMetaProperty bottom;
+        QMetaProperty pressed;
+    };
+    TargetProperties targetProperties_;
+    QPointF FaceCentre(const QQuickItem& item) const;
     // The target's name, kept for the report, which names the loop after the target goes too.
     QString targetName_;
     QPointer<QQmlEngine> engine_;
