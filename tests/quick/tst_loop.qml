@@ -242,9 +242,11 @@ Item {
                 {tag: "the target freed before a click: the loop stops", at: "before",
                  act: (s) => Engine.destroyNow(s.button), count: 1, looping: false},
                 {tag: "the target disabled: not clicked, the loop waits", at: "after",
-                 act: (s) => s.button.enabled = false, count: 1, looping: true},
+                 act: (s) => s.button.enabled = false, count: 1, looping: true,
+                 undo: (s) => s.button.enabled = true},
                 {tag: "the target hidden: not clicked", at: "after",
-                 act: (s) => s.button.visible = false, count: 1, looping: true},
+                 act: (s) => s.button.visible = false, count: 1, looping: true,
+                 undo: (s) => s.button.visible = true},
                 {tag: "the target's parent hidden: not clicked", at: "after",
                  act: (s) => s.visible = false, count: 1, looping: true},
                 {tag: "the target moved to another parent in the window: clicked there",
@@ -273,6 +275,12 @@ Item {
             compare(scene.loop.count, data.count)
             compare(scene.loop.looping, data.looping)
             compare(Engine.timerActive(scene.loop), data.looping)
+            if (data.undo) {
+                // Clickable again, it is clicked again.
+                data.undo(scene)
+                verify(Engine.tick(scene.loop))
+                compare(scene.loop.count, data.count + 1)
+            }
         }
 
         function test_aHandlerFreesTheLoop_data() {
