@@ -310,6 +310,21 @@ Item {
             compare(scene.log, ["pressed", "released", "clicked"])
         }
 
+        // As QML destroys it, once the event loop comes to it: Qt's own delivery of the release
+        // that clicked a button does not survive the button's going at once, under a user's
+        // click as under the loop's.
+        function test_aClickHandlerDestroysTheTarget() {
+            const scene = make()
+            const loop = scene.loop
+            scene.button.clicked.connect(() => { if (loop.count === 2) scene.button.destroy() })
+            loop.start()
+            verify(Engine.tick(loop))
+            compare(loop.count, 2)
+            tryCompare(loop, "looping", false)
+            compare(loop.target, null)
+            compare(Engine.tick(loop), false)
+        }
+
         function test_withoutATargetNothingStarts() {
             const scene = make()
             scene.loop.target = null
