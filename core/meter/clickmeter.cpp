@@ -31,10 +31,10 @@ qint64 Nanoseconds(const timespec& time)
 
 // The heap as the clicks of all loops of a thread read it. glibc walks its free chunks to count
 // the bytes in use, so on a heap of many a reading may cost more than a click: while one costs
-// at most kCheapNs, a twentieth of a loop's shortest step, the heap is read after every click;
-// dearer, at most as often as keeps the readings to 1 / kShare of the CPU time that the thread
-// spends, so that a slow loop, which spends little, reads the heap as seldom as it costs. The
-// loops share that budget, since each reading walks the same heap.
+// at most kCheapNs, a fifteenth of a painted step, the heap is read after every click; dearer,
+// at most as often as keeps the readings to 1 / kShare of the CPU time that the thread spends,
+// so that loops on a heap of many chunks, a form of thousands of them among them, read the heap
+// as seldom as it costs. The loops share that budget, since each reading walks the same heap.
 class HeapReadings {
 public:
     static HeapReadings& OfThisThread()
@@ -43,25 +43,26 @@ public:
         return readings;
     }
 
-    // The heap in use at `nowNs`, when the thread has spent `cpuNs`; or -1 where reading it
-    // would overdraw the budget.
-    qint64 Read(qint64 nowNs, qint64 cpuNs)
+    // The heap in use now, when the thread has spent `cpuNs`; or -1 where reading it would
+    // overdraw the budget.
+    qint64 Read(qint64 cpuNs)
     {
         if (costNs_ > kCheapNs && cpuNs - cpuAtLastNs_ < kShare * costNs_)
             return -1;
+        const qint64 startNs = ClickMeter::NowNs();
         const qint64 heap = ClickMeter::HeapInUse();
         // The reading is work of this thread alone: its wall time is its CPU time, unless the
         // system held the thread up, and a reading that was held up does not make the next ones
         // rare. The cost that counts at most doubles from one reading to the next, and rises
         // above kCheapNs only after two dear readings in a row.
-        const qint64 costNs = ClickMeter::NowNs() - nowNs;
+        const qint64 costNs = ClickMeter::NowNs() - startNs;
         costNs_ = std::min(costNs, std::max(2 * costNs_, kCheapNs));
         cpuAtLastNs_ = cpuNs + costNs_;
         return heap;
     }
 
 private:
-    static constexpr qint64 kCheapNs = 50000;
+    static constexpr qint64 kCheapNs = 2000;
     static constexpr qint64 kShare = 50;
 
     qint64 cpuAtLastNs_ = 0;
@@ -271,7 +272,7 @@ void ClickMeter::Record(const Measurement& measurement, const RunningClick& clic
     // held up used no more than it has since the reading before the click.
     const qint64 durationNs = endNs - measurement.startNs_;
     const qint64 cpuNs = std::min(durationNs, endCpuNs - measurement.cpuBeforeNs_);
-    const qint64 heap = HeapReadings::OfThisThread().Read(endNs, endCpuNs);
+    const qint64 heap = HeapReadings::OfThisThread().Read(endCpuNs);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;
     if (click.failed)

@@ -25,7 +25,7 @@ struct ClickRecord {
     // The heap's bytes in use after the click, as the allocator counts them (glibc's mallinfo2);
     // -1 where the heap was not read after this click. glibc walks its free chunks to count, so
     // on a heap of many of them a reading may cost more than the click: where one costs more
-    // than 50 µs, the heap is read only as often as keeps its readings to a fiftieth of the
+    // than 2 µs, the heap is read only as often as keeps its readings to a fiftieth of the
     // thread's CPU time, for all its loops together.
     qint64 heapBytes = -1;
     // The live QObjects after the click, counted through Qt's object hooks from the objects that
