@@ -8,7 +8,9 @@
 # - libcyclomat2, the widget's shared library alone, for running programs;
 # - libcyclomat-dev, its headers, CMake package files and Designer plugin, for building them (the
 #   plugin is of use only to someone who builds the forms it helps to draw);
-# - cyclomat-demo, the demo program.
+# - cyclomat-demo, the demo program;
+# - cyclomat-attach, the command that clicks a button of any Qt program in a loop;
+# - qml6-module-cyclomat, the Qt Quick face's QML module, where Qt Quick was found.
 # dpkg-shlibdeps finds their dependencies on other packages; those on each other are stated here.
 get_target_property(cyclomat_type cyclomat TYPE)
 if(NOT cyclomat_type STREQUAL SHARED_LIBRARY)
@@ -112,14 +114,40 @@ set(CPACK_DEBIAN_CYCLOMAT_DEMO_DESCRIPTION "${summary} - demo
 ${about}
 This package holds a demo program that shows it with two examples.")
 
+set(CPACK_DEBIAN_CYCLOMAT_ATTACH_PACKAGE_NAME cyclomat-attach)
+set(CPACK_DEBIAN_CYCLOMAT_ATTACH_PACKAGE_SECTION devel)
+set(CPACK_DEBIAN_CYCLOMAT_ATTACH_PACKAGE_DEPENDS "${same_library}")
+set(CPACK_DEBIAN_CYCLOMAT_ATTACH_DESCRIPTION "${summary} - attach command
+${about}
+This package holds cyclomat-attach, which starts a Qt 6 program with a probe
+that clicks one of its buttons in a loop and records what each click cost;
+its exit code tells flat, growth, slowdown or failures, for scripts and CI.")
+
+set(qml_package)
+if(TARGET cyclomatquick)
+    set(qml_package qml6-module-cyclomat)
+    set(CPACK_DEBIAN_CYCLOMAT_QML_PACKAGE_NAME ${qml_package})
+    set(CPACK_DEBIAN_CYCLOMAT_QML_PACKAGE_SECTION libs)
+    # The QML modules that the module's own QML files import, which no library dependency tells.
+    set(CPACK_DEBIAN_CYCLOMAT_QML_PACKAGE_DEPENDS "${same_core}, qml6-module-qtqml, \
+qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-controls, \
+qml6-module-qtquick-layouts, qml6-module-qtquick-templates, qml6-module-qtquick-window")
+    set(CPACK_DEBIAN_CYCLOMAT_QML_DESCRIPTION "${summary} - QML module
+${about}
+This package holds the QML module Cyclomat (import Cyclomat): CyclomatLoop,
+its attached form Cyclomat, CyclomatButton and ClickStatisticsView, for Qt
+Quick programs, without Qt Widgets.")
+endif()
+
 # What cpack's DEB generator cannot write is added once it has made the packages: the library
-# packages' Multi-Arch field, and the widget library's symbols file, which lists the symbol
+# packages' and the QML module's Multi-Arch field, and the widget library's symbols file, which lists the symbol
 # version of the public interface alone (cmake/cyclomat.map). The private one carries no promise: nothing built outside
 # this tree can use it, and the packages built here depend on this very version of the library.
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/debian/finish.cmake)
 set(CPACK_CYCLOMAT_PUBLIC_SYMBOL_VERSION CYCLOMAT_${PROJECT_VERSION_MAJOR})
 set(CPACK_CYCLOMAT_BUILD_DEPENDS_PACKAGE ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME})
 set(CPACK_CYCLOMAT_LIBRARY_PACKAGES ${core_package} ${runtime_package})
+set(CPACK_CYCLOMAT_MULTIARCH_PACKAGES ${core_package} ${runtime_package} ${qml_package})
 
 # Every package carries the licence as its copyright file and the packages' changelog, each
 # only in packages: a plain install leaves them out.
@@ -127,9 +155,14 @@ find_program(GZIP_EXECUTABLE gzip REQUIRED)
 configure_file(${PROJECT_SOURCE_DIR}/cmake/debian/changelog ${control_dir}/changelog COPYONLY)
 execute_process(COMMAND ${GZIP_EXECUTABLE} --best --no-name --force --keep ${control_dir}/changelog
     COMMAND_ERROR_IS_FATAL ANY)
-set(components Cyclomat_CoreRuntime Cyclomat_Runtime Cyclomat_Development Cyclomat_Demo)
+set(components Cyclomat_CoreRuntime Cyclomat_Runtime Cyclomat_Development Cyclomat_Demo
+    Cyclomat_Attach)
 set(packages ${core_package} ${runtime_package} ${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}
-    ${CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_NAME})
+    ${CPACK_DEBIAN_CYCLOMAT_DEMO_PACKAGE_NAME} ${CPACK_DEBIAN_CYCLOMAT_ATTACH_PACKAGE_NAME})
+if(qml_package)
+    list(APPEND components Cyclomat_Qml)
+    list(APPEND packages ${qml_package})
+endif()
 foreach(component package IN ZIP_LISTS components packages)
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${package})
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${doc_dir} RENAME copyright

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 
 # Finishes the Debian packages that cpack has made, with what its DEB generator cannot write; run
-# by cpack (CPACK_POST_BUILD_SCRIPTS) before it copies them out. Each library package
+# by cpack (CPACK_POST_BUILD_SCRIPTS) before it copies them out. Each library package, and the
+# QML module's,
 # - is Multi-Arch: same, so that the library of several architectures can be installed at once;
 # - leaves the dynamic loader's cache to libc's trigger: the maintainer scripts that cpack writes
 #   for a library under /usr/lib only call ldconfig, and are dropped.
@@ -26,7 +27,7 @@ set(ldconfig_script
 foreach(deb IN LISTS CPACK_PACKAGE_FILES)
     get_filename_component(name ${deb} NAME)
     string(REGEX REPLACE "_.*" "" package ${name})
-    if(NOT package IN_LIST CPACK_CYCLOMAT_LIBRARY_PACKAGES)
+    if(NOT package IN_LIST CPACK_CYCLOMAT_MULTIARCH_PACKAGES)
         continue()
     endif()
     set(tree ${work}/${package})

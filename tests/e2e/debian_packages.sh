@@ -42,12 +42,12 @@ core=libcyclomatcore$major
 library=libcyclomat$major
 arch=$(dpkg --print-architecture)
 libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-packages="$core $library libcyclomat-dev cyclomat-demo"
+packages="$core $library libcyclomat-dev cyclomat-demo cyclomat-attach qml6-module-cyclomat"
 for package in $packages; do
     [ -f "$out/${package}_${version}_$arch.deb" ] || fail "no package $package"
 done
 set -- "$out"/*.deb
-[ $# -eq 4 ] || fail "packages other than the four: $*"
+[ $# -eq 6 ] || fail "packages other than the six: $*"
 deb() { echo "$out/${1}_${version}_$arch.deb"; }
 
 # --- What each package holds ---------------------------------------------------------------
@@ -71,6 +71,8 @@ components() {
     "$library") echo Cyclomat_Runtime ;;
     libcyclomat-dev) echo Cyclomat_Development Cyclomat_Designer ;;
     cyclomat-demo) echo Cyclomat_Demo ;;
+    cyclomat-attach) echo Cyclomat_Attach ;;
+    qml6-module-cyclomat) echo Cyclomat_Qml ;;
     esac
 }
 for package in $packages; do
@@ -111,6 +113,13 @@ holds cyclomat-demo /usr/share/applications/org.cyclomat.demo.desktop
 holds cyclomat-demo /usr/share/metainfo/org.cyclomat.demo.metainfo.xml
 holds cyclomat-demo /usr/share/icons/hicolor/48x48/apps/org.cyclomat.demo.png
 files cyclomat-demo | grep -q '^/usr/share/cyclomat/windows/.*\.ini$' || fail "cyclomat-demo holds no sample *.ini files"
+holds cyclomat-attach /usr/bin/cyclomat-attach
+holds cyclomat-attach /usr/share/man/man1/cyclomat-attach.1.gz
+holds cyclomat-attach "/$libdir/cyclomat-attach/libcyclomat-attach-probe.so"
+holds cyclomat-attach "/$libdir/cmake/Cyclomat/CyclomatAttachTargets.cmake"
+holds libcyclomat-dev "/$libdir/cmake/Cyclomat/CyclomatClickTest.cmake"
+holds qml6-module-cyclomat "/$libdir/qt6/qml/Cyclomat/qmldir"
+holds qml6-module-cyclomat "/$libdir/qt6/qml/Cyclomat/libcyclomatquick.so"
 
 # dpkg refuses to install two packages that hold the same file.
 shared=$(for package in $packages; do files "$package"; done | sort | uniq -d)
@@ -135,10 +144,21 @@ depends libcyclomat-dev qt6-base-dev
 depends cyclomat-demo "$library (= $version)"
 depends cyclomat-demo "$core (= $version)"
 depends cyclomat-demo 'libqt6widgets6 (>= .*)'
+depends cyclomat-attach "$library (= $version)"
+depends cyclomat-attach "$core (= $version)"
+depends cyclomat-attach 'libqt6core6 (>= .*)'
+# The QML module needs the engine and Qt Quick's own QML modules, and no Qt Widgets.
+depends qml6-module-cyclomat "$core (= $version)"
+depends qml6-module-cyclomat qml6-module-qtquick-controls
+depends qml6-module-cyclomat 'libqt6quick6 (>= .*)'
+! field qml6-module-cyclomat Depends | grep -q "$library\|libqt6widgets6" ||
+    fail "qml6-module-cyclomat depends on Qt Widgets: $(field qml6-module-cyclomat Depends)"
 
 # The libraries of several architectures install side by side; the others are one at a time.
 # The loader learns of them through libc's trigger, and they call no ldconfig themselves.
 control() { dpkg-deb -I "$(deb "$1")" "$2"; }
+[ "$(field qml6-module-cyclomat Multi-Arch)" = same ] ||
+    fail "qml6-module-cyclomat is not Multi-Arch: same"
 for package in "$core" "$library"; do
     [ "$(field "$package" Multi-Arch)" = same ] ||
         fail "$package is not Multi-Arch: same: \"$(field "$package" Multi-Arch)\""
