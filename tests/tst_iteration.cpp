@@ -248,16 +248,19 @@ void TestIteration::nextStepIsTimedFromTheReturnOfOnClick()
 void TestIteration::stepRepaintsTheCounterAndTheButtonAlone_data()
 {
     QTest::addColumn<qint32>("countBefore");
+    QTest::addColumn<int>("layouts");
 
-    QTest::newRow("a count as wide") << 1;
-    QTest::newRow("a count a digit wider") << 9;
+    QTest::newRow("a count as wide: no layout") << 1 << 0;
+    QTest::newRow("a count a digit wider: its parent's, as a widget of a new size asks") << 9 << 1;
 }
 
 // What the frame after a step paints, widget by widget: all of the counter and all of the
-// button, and nothing else, also when the counter grows a digit wider.
+// button, and nothing else, also when the counter grows a digit wider; and no widget is asked
+// to lay out its children again, but for a counter of a new size.
 void TestIteration::stepRepaintsTheCounterAndTheButtonAlone()
 {
     QFETCH(qint32, countBefore);
+    QFETCH(int, layouts);
 
     CyclomatFixture f;
     f.cyclomat->SetInterval(60000);
@@ -266,11 +269,13 @@ void TestIteration::stepRepaintsTheCounterAndTheButtonAlone()
     QTest::qWait(50);
     struct PaintLog : QObject {
         std::map<QWidget*, QRegion> painted;
+        int layouts = 0;
         bool eventFilter(QObject* target, QEvent* event) override
         {
             if (event->type() == QEvent::Paint)
                 painted[static_cast<QWidget*>(target)] +=
                     static_cast<QPaintEvent*>(event)->region();
+            layouts += event->type() == QEvent::LayoutRequest;
             return false;
         }
     } log;
@@ -289,6 +294,7 @@ void TestIteration::stepRepaintsTheCounterAndTheButtonAlone()
             qPrintable(QStringLiteral("%1 was painted").arg(widget->metaObject()->className())));
     QCOMPARE(log.painted[counter], QRegion(counter->rect()));
     QCOMPARE(log.painted[button], QRegion(button->rect()));
+    QCOMPARE(log.layouts, layouts);
 }
 
 void TestIteration::intervalZeroNeverTicks()

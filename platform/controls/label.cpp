@@ -174,6 +174,16 @@ void TLabel::SetTransparent(bool transparent)
     Invalidate();
 }
 
+// A label is as large as its bounds, and no larger or smaller: Qt's label takes a new text for a
+// new size hint, and would ask its parent for a layout, one posted event and one wake-up of the
+// event loop, at every step of a counter.
+void TLabel::ApplyBounds()
+{
+    if (QWidget* widget = Widget())
+        widget->setFixedSize(qMax(Width(), 0), qMax(Height(), 0));
+    TControl::ApplyBounds();
+}
+
 void TLabel::CMColorChanged()
 {
     if (!transparent_)

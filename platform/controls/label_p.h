@@ -60,6 +60,7 @@ public:
     int TextHeight(const QString& text) { return ExtentOf(text).size.height(); }
 
 protected:
+    void ApplyBounds() override;
     void CMColorChanged() override;
     void CMTextChanged() override;
     void CMFontChanged() override;
