@@ -9,6 +9,7 @@
 #include <ctime>
 #include <exception>
 #include <malloc.h>
+#include <optional>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define CYCLOMAT_SANITIZED_HEAP 1
@@ -78,8 +79,59 @@ qint64 ClickMeter::NowNs()
 }
 
 namespace {
-// The latest reading of this thread's CPU clock that a record took; -1 before the first.
-thread_local qint64 latestCpuNs = -1;
+// The thread's CPU clock as the records of its clicks read it: a system call, unlike the clock
+// that the clicks' durations come from. A record reads it as its click ends, unless the latest
+// reading was taken in the same message, before the click began and less than kWindowNs ago:
+// the clicks of many loops that follow one another in one message, on a form of thousands of
+// them, share one reading a window, and each of them ran all through, but for a hold-up shorter
+// than the window.
+class CpuReadings {
+public:
+    static CpuReadings& OfThisThread()
+    {
+        thread_local CpuReadings readings;
+        return readings;
+    }
+
+    // The CPU time at the latest reading; read now where there is none.
+    qint64 Latest()
+    {
+        if (cpuNs_ < 0)
+            Take(ClickMeter::NowNs());
+        return cpuNs_;
+    }
+
+    struct End {
+        // The thread's CPU time now, and the click's.
+        qint64 cpuNs;
+        qint64 clickCpuNs;
+    };
+    // The end, at `nowNs`, of a click of `durationNs` that began after the reading `cpuBeforeNs`.
+    End AtEnd(qint64 nowNs, qint64 durationNs, qint64 cpuBeforeNs)
+    {
+        if (cpuNs_ >= 0 && cpuBeforeNs == cpuNs_ && !mark_->LoopRan() &&
+            nowNs - wallNs_ <= kWindowNs)
+            return {cpuNs_ + (nowNs - wallNs_), durationNs};
+        Take(nowNs);
+        // A thread that ran all through the click used its whole duration; one that waited or
+        // was held up used no more than it has since the reading before the click.
+        return {cpuNs_, std::min(durationNs, cpuNs_ - cpuBeforeNs)};
+    }
+
+private:
+    static constexpr qint64 kWindowNs = 50000;
+
+    void Take(qint64 nowNs)
+    {
+        cpuNs_ = ClickMeter::ThreadCpuNs();
+        wallNs_ = nowNs;
+        mark_.emplace();
+    }
+
+    qint64 cpuNs_ = -1;
+    qint64 wallNs_ = 0;
+    std::optional<TMessageLoopMark> mark_;
+};
 } // namespace
 
 qint64 ClickMeter::ThreadCpuNs()
@@ -91,9 +143,7 @@ qint64 ClickMeter::ThreadCpuNs()
 
 qint64 ClickMeter::LatestThreadCpuNs()
 {
-    if (latestCpuNs < 0)
-        latestCpuNs = ThreadCpuNs();
-    return latestCpuNs;
+    return CpuReadings::OfThisThread().Latest();
 }
 
 qint64 ClickMeter::HeapInUse()
@@ -266,12 +316,9 @@ void ClickMeter::MarkFailed()
 void ClickMeter::Record(const Measurement& measurement, const RunningClick& click)
 {
     const qint64 endNs = NowNs();
-    const qint64 endCpuNs = ThreadCpuNs();
-    latestCpuNs = endCpuNs;
-    // A thread that ran all through the click used its whole duration; one that waited or was
-    // held up used no more than it has since the reading before the click.
     const qint64 durationNs = endNs - measurement.startNs_;
-    const qint64 cpuNs = std::min(durationNs, endCpuNs - measurement.cpuBeforeNs_);
+    const auto [endCpuNs, cpuNs] =
+        CpuReadings::OfThisThread().AtEnd(endNs, durationNs, measurement.cpuBeforeNs_);
     const qint64 heap = HeapReadings::OfThisThread().Read(endCpuNs);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;

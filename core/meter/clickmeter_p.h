@@ -116,8 +116,8 @@ public:
     // The clock that both ends of a click are read from, and the GUI thread's CPU clock.
     static qint64 NowNs();
     static qint64 ThreadCpuNs();
-    // The thread's CPU clock as its latest click's record read it, or as read now where none
-    // has: a system call, unlike the clock, so read once a click.
+    // The thread's CPU clock at its latest reading for a record, or as read now where none
+    // has: a system call, unlike the clock, so read at most once a click.
     static qint64 LatestThreadCpuNs();
     // The heap's bytes in use, as the allocator counts them.
     static qint64 HeapInUse();

@@ -20,7 +20,9 @@ struct ClickRecord {
     // Nanoseconds of CPU time that the GUI thread used in the same span: all of it, where the
     // thread ran all through the click; where it waited or was held up in the click, the CPU
     // time that it used since the reading before the click, at the end of its click before,
-    // when that is less. The thread's CPU clock is read once a click.
+    // when that is less. The thread's CPU clock is read once a click, and once every 50 µs for
+    // clicks of several loops that follow one another in one message: a hold-up shorter than
+    // that in one of them counts as CPU time.
     qint64 cpuNs = 0;
     // The heap's bytes in use after the click, as the allocator counts them (glibc's mallinfo2);
     // -1 where the heap was not read after this click. glibc walks its free chunks to count, so
