@@ -31,8 +31,8 @@ protected:
             QStyle::visualAlignment(layoutDirection(), this->alignment());
         const QString shown = text();
         const QRect room = contentsRect();
-        if (const DigitLayout* digits = label.Digits();
-            digits && DigitLayout::IsDigits(shown) && DrawsTextPlainly() &&
+        if (const DigitLayout* digits = DigitLayout::IsDigits(shown) ? label.Digits() : nullptr;
+            digits && DrawsTextPlainly() &&
             (alignment & ~Qt::AlignAbsolute) == (Qt::AlignLeft | Qt::AlignTop)) {
             // Glyph for glyph what the style's drawing of the text below shows, where all of the
             // ink falls inside the room for it: the style clips any that reaches out.
@@ -218,7 +218,7 @@ TLabel::TextExtent TLabel::ExtentOf(const QString& text)
                                 qCeil(line.height()) + overhang.top() + overhang.bottom()),
                           overhang};
     };
-    if (const DigitLayout* digits = Digits(); digits && DigitLayout::IsDigits(text))
+    if (const DigitLayout* digits = DigitLayout::IsDigits(text) ? Digits() : nullptr)
         return extent(QRectF(0, -digits->Ascent(), digits->Advance(text), digits->Height()),
                       digits->Ink(text));
     // Shaping the text is the dear part of measuring it; a label that comes back to a text it

@@ -45,7 +45,7 @@ bool SamePlaces(const QList<QPointF>& shaped, const QList<QPointF>& laidOut)
 
 bool DigitLayout::IsDigits(QStringView text)
 {
-    return !text.isEmpty() &&
+    return text.size() > 1 &&
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
@@ -73,52 +73,48 @@ std::shared_ptr<const DigitLayout> DigitLayout::Of(const QFont& font, const QPai
 
 std::shared_ptr<const DigitLayout> DigitLayout::Make(const QFont& font, const QPaintDevice* device)
 {
+    // Every ordered pair of digits once, one beside the other: shaped, it tells each pair's
+    // kerning; shaped back to front, it puts every pair among other neighbours.
+    static const QString everyPair = QStringLiteral(
+        "00102030405060708091121314151617181922324252627282933435363738394454647484955657585966768"
+        "697787988990");
+    static const QString tenDigits = QStringLiteral("0123456789");
     auto layout = std::make_shared<DigitLayout>();
     const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(device));
     layout->ascent_ = metrics.ascent();
     layout->height_ = metrics.height();
+    const QGlyphRun digits = ShapedRun(tenDigits, font, device);
+    if (digits.glyphIndexes().size() != 10)
+        return nullptr;
+    layout->font_ = digits.rawFont();
     for (size_t d = 0; d < 10; ++d) {
         const QString digit(QChar(char16_t(u'0' + d)));
-        const QGlyphRun run = ShapedRun(digit, font, device);
-        if (run.glyphIndexes().size() != 1 || (d > 0 && run.rawFont() != layout->font_))
-            return nullptr;
-        layout->font_ = run.rawFont();
-        layout->glyphs_[d] = run.glyphIndexes().front();
+        layout->glyphs_[d] = digits.glyphIndexes().at(qsizetype(d));
         layout->advances_[d] = metrics.horizontalAdvance(digit);
         layout->ink_[d] = metrics.boundingRect(digit);
     }
-    // Every pair shaped as the two digits alone would lay out, the same glyphs, the second one
-    // where the first one's advance ends and the pair's kerning puts it: what kerning it has is
-    // read from the pair.
-    for (size_t first = 0; first < 10; ++first) {
-        for (size_t second = 0; second < 10; ++second) {
-            const QString pair =
-                QString(QChar(char16_t(u'0' + first))) + QChar(char16_t(u'0' + second));
-            const QGlyphRun run = ShapedRun(pair, font, device);
-            const QList<QPointF> at = run.positions();
-            if (run.rawFont() != layout->font_ ||
-                run.glyphIndexes() !=
-                    QList<quint32>{layout->glyphs_[first], layout->glyphs_[second]} ||
-                at.size() != 2)
-                return nullptr;
-            layout->kerning_[first][second] = at[1].x() - at[0].x() - layout->advances_[first];
-        }
+    const QGlyphRun pairs = ShapedRun(everyPair, font, device);
+    const QList<QPointF> at = pairs.positions();
+    if (at.size() != everyPair.size())
+        return nullptr;
+    for (qsizetype i = 0; i + 1 < everyPair.size(); ++i) {
+        const size_t first = DigitOf(everyPair[i]);
+        layout->kerning_[first][DigitOf(everyPair[i + 1])] =
+            at[i + 1].x() - at[i].x() - layout->advances_[first];
     }
-    // Each text then measured and placed as shaping measures and places it.
-    for (size_t first = 0; first < 10; ++first) {
-        for (size_t second = 0; second < 10; ++second) {
-            const QString pair =
-                QString(QChar(char16_t(u'0' + first))) + QChar(char16_t(u'0' + second));
-            if (metrics.horizontalAdvance(pair) != layout->Advance(pair) ||
-                metrics.boundingRect(pair) != layout->Ink(pair))
-                return nullptr;
-        }
-    }
-    for (const QString& text : {QStringLiteral("0123456789"), QStringLiteral("9876543210"),
-                                QStringLiteral("1111111111"), QStringLiteral("2147483647")}) {
-        if (metrics.horizontalAdvance(text) != layout->Advance(text) ||
-            metrics.boundingRect(text) != layout->Ink(text) ||
-            !SamePlaces(ShapedRun(text, font, device).positions(), layout->Positions(text)))
+    // Texts then measured, placed and drawn as shaping measures, places and draws them: every
+    // pair, and every pair among other neighbours.
+    QString backwards = everyPair;
+    std::reverse(backwards.begin(), backwards.end());
+    for (const QString& text : {everyPair, backwards}) {
+        const QGlyphRun shaped = &text == &everyPair ? pairs : ShapedRun(text, font, device);
+        QList<quint32> glyphs;
+        for (const QChar c : text)
+            glyphs.append(layout->glyphs_[DigitOf(c)]);
+        if (shaped.rawFont() != layout->font_ || shaped.glyphIndexes() != glyphs ||
+            !SamePlaces(shaped.positions(), layout->Positions(text)) ||
+            metrics.horizontalAdvance(text) != layout->Advance(text) ||
+            metrics.boundingRect(text) != layout->Ink(text))
             return nullptr;
     }
     return layout;

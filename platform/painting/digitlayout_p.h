@@ -30,6 +30,8 @@ public:
     // The layout of `font` on `device`, shared by every text in that font on a device of that
     // resolution; null where the font's digits do not lay out on their own.
     static std::shared_ptr<const DigitLayout> Of(const QFont& font, const QPaintDevice* device);
+    // Whether `text` is one to lay out so: two digits or more, and nothing else. A single digit
+    // is shaped, as what a label starts with: its font need not be laid out for it.
     static bool IsDigits(QStringView text);
 
     // What QFontMetricsF tells of `digits`: the advance, the ink around the baseline's origin,
