@@ -54,6 +54,7 @@ class TestClock : public QObject {
 
 private slots:
     void deadlinesOfOneSlackWindowWakeOnceInTheirOrder();
+    void deadlineDueWhenSetRingsAtTheNextPass();
     void descriptorIsHeldOnlyWhileADeadlineIsSet();
     void timerStartedInAHandlersModalLoopTicksInIt();
     void tenThousandComponentsRunUnderTheDescriptorLimit();
@@ -96,6 +97,28 @@ void TestClock::deadlinesOfOneSlackWindowWakeOnceInTheirOrder()
     for (size_t i = 1; i < 5; ++i)
         QCOMPARE(rung[i].pass, rung[0].pass);
     QVERIFY(rung[5].pass != rung[0].pass);
+}
+
+// A deadline that passes while the handlers of a wake-up run, as a handler slower than its
+// interval lets its next one pass, rings at the next pass of the loop, and not in the pass that
+// set it.
+void TestClock::deadlineDueWhenSetRingsAtTheNextPass()
+{
+    const LoopPasses passes;
+    int setIn = -1;
+    int rungIn = -1;
+    ClockAlarm due([&] { rungIn = passes.Count(); });
+    ClockAlarm first([&] {
+        setIn = passes.Count();
+        due.Set(MonotonicNs() + 1000000);
+        const long long until = MonotonicNs() + 3000000;
+        while (MonotonicNs() < until) {
+        }
+    });
+    first.Set(MonotonicNs() + 2000000);
+
+    QTRY_VERIFY(rungIn >= 0);
+    QVERIFY(rungIn > setIn);
 }
 
 // However many timers run, the thread's clock holds one descriptor, and none once they are all

@@ -123,7 +123,12 @@ public:
 
     void Add(ClockAlarm& alarm)
     {
-        alarm.place_ = queue_.emplace(alarm.deadline_, &alarm);
+        if (alarm.spare_) {
+            alarm.spare_.key() = alarm.deadline_;
+            alarm.place_ = queue_.insert(std::move(alarm.spare_));
+        } else {
+            alarm.place_ = queue_.emplace(alarm.deadline_, &alarm);
+        }
         if (Deferring())
             return;
         // A wake-up already set for an earlier time comes first; this deadline is seen to then.
@@ -133,7 +138,7 @@ public:
 
     void Remove(ClockAlarm& alarm)
     {
-        queue_.erase(alarm.place_);
+        alarm.spare_ = queue_.extract(alarm.place_);
         if (queue_.empty() && !closePending_ && !Deferring()) {
             // Closed once the message being handled is over, unless a deadline comes back by
             // then, as a timer switched off and on again in one step brings its own back.
@@ -194,10 +199,19 @@ private:
             const long long aim = AimFor(windowEnd, now);
             if (aim == armedFor_ && windowEnd == armedWindowEnd_)
                 return;
+            // A descriptor that went off and was not set since still wakes the thread at once:
+            // a deadline that is due already needs no new setting.
+            if (aim <= now && wentOff_) {
+                armedFor_ = aim;
+                armedWindowEnd_ = windowEnd;
+                sleptFrom_ = kNone;
+                return;
+            }
             const itimerspec wakeUp{{0, 0}, {aim / 1000000000LL, aim % 1000000000LL}};
             if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &wakeUp, nullptr) == 0) {
                 armedFor_ = aim;
                 armedWindowEnd_ = windowEnd;
+                wentOff_ = false;
                 // Only a wake-up aimed ahead of its time tells how late the system wakes.
                 sleptFrom_ = aim > now ? now : kNone;
                 return;
@@ -241,7 +255,7 @@ private:
         const TMessageLoopMark* const outer = std::exchange(ringing_, &ringing);
         while (!queue_.empty() && queue_.begin()->first <= now) {
             ClockAlarm& alarm = *queue_.begin()->second;
-            queue_.erase(queue_.begin());
+            alarm.spare_ = queue_.extract(queue_.begin());
             alarm.set_ = false;
             alarm.ring_();
             if (MonotonicNs() >= turnEnd)
@@ -267,8 +281,10 @@ private:
         }
         // Setting the wake-up again resets the descriptor's count, so it is never read.
         notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
-        QObject::connect(notifier_.get(), &QSocketNotifier::activated, &context_,
-                         [this] { Woken(); });
+        QObject::connect(notifier_.get(), &QSocketNotifier::activated, &context_, [this] {
+            wentOff_ = true;
+            Woken();
+        });
         return true;
     }
 #endif
@@ -280,6 +296,7 @@ private:
         if (fd_ >= 0)
             close(fd_);
         fd_ = -1;
+        wentOff_ = false;
 #endif
         fallback_.stop();
         armedFor_ = kNone;
@@ -303,6 +320,8 @@ private:
 #ifdef Q_OS_LINUX
     static constexpr int kRetryOpenMs = 1000;
     int fd_ = -1;
+    // Whether the descriptor has gone off since it was last set: it reads as ready until then.
+    bool wentOff_ = false;
     bool noTimerFd_ = false;
     std::unique_ptr<QSocketNotifier> notifier_;
 #else

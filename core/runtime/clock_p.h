@@ -43,6 +43,9 @@ private:
     std::function<void()> ring_;
     std::shared_ptr<ThreadClock> clock_;
     std::multimap<long long, ClockAlarm*>::iterator place_;
+    // The alarm's entry while it is out of the queue, kept for its next deadline: a timer set
+    // again at every tick allocates none.
+    std::multimap<long long, ClockAlarm*>::node_type spare_;
     long long deadline_ = 0;
     bool set_ = false;
 };
