@@ -63,10 +63,12 @@ constexpr rlim_t kDescriptorLimit = 1024;
 constexpr int kStartsPerRound = 3;
 constexpr char kManyArgument[] = "many-loops";
 
-// Ticks per round at each interval of the timer's rows: half a second or more, at least four.
+// Ticks per round at each interval of the timer's rows: two seconds, at least four. A tick's CPU
+// is mostly the system's waking of the thread, which varies from one tick to the next: the
+// median of a round wants a few dozen of them.
 int TimerTicks(int interval)
 {
-    return std::max(4, 500 / interval);
+    return std::max(4, 2000 / interval);
 }
 
 // Two runs of one loop as one.
