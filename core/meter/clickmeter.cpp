@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <exception>
 #include <malloc.h>
@@ -44,20 +45,20 @@ public:
         return readings;
     }
 
-    // The heap in use now, when the thread has spent `cpuNs`; or -1 where reading it would
-    // overdraw the budget.
-    qint64 Read(qint64 cpuNs)
+    // The heap in use at `nowNs`, when the thread has spent `cpuNs`; or -1 where reading it
+    // would overdraw the budget.
+    qint64 Read(qint64 nowNs, qint64 cpuNs)
     {
         if (costNs_ > kCheapNs && cpuNs - cpuAtLastNs_ < kShare * costNs_)
             return -1;
-        const qint64 startNs = ClickMeter::NowNs();
         const qint64 heap = ClickMeter::HeapInUse();
         // The reading is work of this thread alone: its wall time is its CPU time, unless the
-        // system held the thread up, and a reading that was held up does not make the next ones
-        // rare. The cost that counts at most doubles from one reading to the next, and rises
-        // above kCheapNs only after two dear readings in a row.
-        const qint64 costNs = ClickMeter::NowNs() - startNs;
-        costNs_ = std::min(costNs, std::max(2 * costNs_, kCheapNs));
+        // system held the thread up. What a reading costs is the least of the last few, so that
+        // one that was held up makes the next ones no rarer: the heap is dear once several
+        // readings in a row were.
+        recentNs_[next_] = ClickMeter::NowNs() - nowNs;
+        next_ = (next_ + 1) % recentNs_.size();
+        costNs_ = *std::min_element(recentNs_.begin(), recentNs_.end());
         cpuAtLastNs_ = cpuNs + costNs_;
         return heap;
     }
@@ -68,6 +69,8 @@ private:
 
     qint64 cpuAtLastNs_ = 0;
     qint64 costNs_ = 0;
+    std::array<qint64, 4> recentNs_{};
+    size_t next_ = 0;
 };
 } // namespace
 
@@ -101,21 +104,17 @@ public:
         return cpuNs_;
     }
 
-    struct End {
-        // The thread's CPU time now, and the click's.
-        qint64 cpuNs;
-        qint64 clickCpuNs;
-    };
-    // The end, at `nowNs`, of a click of `durationNs` that began after the reading `cpuBeforeNs`.
-    End AtEnd(qint64 nowNs, qint64 durationNs, qint64 cpuBeforeNs)
+    // The CPU time of a click of `durationNs` that ended at `nowNs` and began after the reading
+    // `cpuBeforeNs`.
+    qint64 AtEnd(qint64 nowNs, qint64 durationNs, qint64 cpuBeforeNs)
     {
         if (cpuNs_ >= 0 && cpuBeforeNs == cpuNs_ && !mark_->LoopRan() &&
             nowNs - wallNs_ <= kWindowNs)
-            return {cpuNs_ + (nowNs - wallNs_), durationNs};
+            return durationNs;
         Take(nowNs);
         // A thread that ran all through the click used its whole duration; one that waited or
         // was held up used no more than it has since the reading before the click.
-        return {cpuNs_, std::min(durationNs, cpuNs_ - cpuBeforeNs)};
+        return std::min(durationNs, cpuNs_ - cpuBeforeNs);
     }
 
 private:
@@ -317,9 +316,12 @@ void ClickMeter::Record(const Measurement& measurement, const RunningClick& clic
 {
     const qint64 endNs = NowNs();
     const qint64 durationNs = endNs - measurement.startNs_;
-    const auto [endCpuNs, cpuNs] =
-        CpuReadings::OfThisThread().AtEnd(endNs, durationNs, measurement.cpuBeforeNs_);
-    const qint64 heap = HeapReadings::OfThisThread().Read(endCpuNs);
+    // The heap first, timed from the click's end, within a budget of the thread's CPU time as
+    // last read; then the CPU clock, whose reading the heap's adds to the thread's, not the
+    // click's.
+    CpuReadings& cpu = CpuReadings::OfThisThread();
+    const qint64 heap = HeapReadings::OfThisThread().Read(endNs, cpu.Latest());
+    const qint64 cpuNs = cpu.AtEnd(endNs, durationNs, measurement.cpuBeforeNs_);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;
     if (click.failed)
