@@ -378,6 +378,16 @@ void Recording(Subjects&, Table& table, int round)
     table(ValueRow("reading-objects", "  a reading of the live objects", {}, "ns"))
         .Add(NsPerCall([&] { (void)objects.Live(); }));
     objects.Release();
+    // What a record reads: the clock at the press, at the end and after the heap, the thread's
+    // CPU clock, the heap and the objects.
+    const auto last = [&](const char* name) {
+        return table(ValueRow(name, "", {}, "")).ours.back();
+    };
+    const double readingsNs = 3 * last("reading-clock") + last("reading-thread-cpu") +
+                              last("reading-heap") + last("reading-objects");
+    table(RatioRow("recording-readings", "  one record's readings / a step that does not record",
+                   {}, "us", 1e-3))
+        .Add(readingsNs, Median(notRecording));
 }
 
 // N components against as many plain-Qt loops, and the fairness of a thousand of them: the
@@ -446,7 +456,8 @@ const std::vector<Case>& Cases()
          }(),
          TimerAlone},
         {{"slow-loop", "slow-loop-expert"}, SlowLoop},
-        {{"recording", "reading-clock", "reading-thread-cpu", "reading-heap", "reading-objects"},
+        {{"recording", "reading-clock", "reading-thread-cpu", "reading-heap", "reading-objects",
+          "recording-readings"},
          Recording},
     };
     return cases;

@@ -10,7 +10,6 @@
 #include <ctime>
 #include <exception>
 #include <malloc.h>
-#include <optional>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define CYCLOMAT_SANITIZED_HEAP 1
@@ -33,7 +32,7 @@ qint64 Nanoseconds(const timespec& time)
 
 // The heap as the clicks of all loops of a thread read it. glibc walks its free chunks to count
 // the bytes in use, so on a heap of many a reading may cost more than a click: while one costs
-// at most kCheapNs, a fifteenth of a painted step, the heap is read after every click; dearer,
+// at most kCheapNs, a sixth of a painted step, the heap is read after every click; dearer,
 // at most as often as keeps the readings to 1 / kShare of the CPU time that the thread spends,
 // so that loops on a heap of many chunks, a form of thousands of them among them, read the heap
 // as seldom as it costs. The loops share that budget, since each reading walks the same heap.
@@ -64,7 +63,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kCheapNs = 2000;
+    static constexpr qint64 kCheapNs = 5000;
     static constexpr qint64 kShare = 50;
 
     qint64 cpuAtLastNs_ = 0;
@@ -82,12 +81,11 @@ qint64 ClickMeter::NowNs()
 }
 
 namespace {
-// The thread's CPU clock as the records of its clicks read it: a system call, unlike the clock
-// that the clicks' durations come from. A record reads it as its click ends, unless the latest
-// reading was taken in the same message, before the click began and less than kWindowNs ago:
-// the clicks of many loops that follow one another in one message, on a form of thousands of
-// them, share one reading a window, and each of them ran all through, but for a hold-up shorter
-// than the window.
+// The thread's CPU clock as the records of its clicks read it: a system call, unlike the
+// monotonic clock that the clicks' durations come from. A click shorter than kWindowNs ran all
+// through it, but for a hold-up shorter than that, and its duration serves as its CPU time; the
+// clock is read at the end of a longer click, and of a short one where the latest reading is
+// older than kStaleNs, so that a long click finds a reading from shortly before it began.
 class CpuReadings {
 public:
     static CpuReadings& OfThisThread()
@@ -103,14 +101,17 @@ public:
             Take(ClickMeter::NowNs());
         return cpuNs_;
     }
+    // The thread's CPU time as far as it is known: the latest reading, and the clicks since.
+    qint64 Known() { return Latest() + sinceNs_; }
 
     // The CPU time of a click of `durationNs` that ended at `nowNs` and began after the reading
     // `cpuBeforeNs`.
     qint64 AtEnd(qint64 nowNs, qint64 durationNs, qint64 cpuBeforeNs)
     {
-        if (cpuNs_ >= 0 && cpuBeforeNs == cpuNs_ && !mark_->LoopRan() &&
-            nowNs - wallNs_ <= kWindowNs)
+        if (cpuNs_ >= 0 && durationNs < kWindowNs && nowNs - wallNs_ <= kStaleNs) {
+            sinceNs_ += durationNs;
             return durationNs;
+        }
         Take(nowNs);
         // A thread that ran all through the click used its whole duration; one that waited or
         // was held up used no more than it has since the reading before the click.
@@ -119,17 +120,18 @@ public:
 
 private:
     static constexpr qint64 kWindowNs = 50000;
+    static constexpr qint64 kStaleNs = 4000000;
 
     void Take(qint64 nowNs)
     {
         cpuNs_ = ClickMeter::ThreadCpuNs();
         wallNs_ = nowNs;
-        mark_.emplace();
+        sinceNs_ = 0;
     }
 
     qint64 cpuNs_ = -1;
     qint64 wallNs_ = 0;
-    std::optional<TMessageLoopMark> mark_;
+    qint64 sinceNs_ = 0;
 };
 } // namespace
 
@@ -317,10 +319,10 @@ void ClickMeter::Record(const Measurement& measurement, const RunningClick& clic
     const qint64 endNs = NowNs();
     const qint64 durationNs = endNs - measurement.startNs_;
     // The heap first, timed from the click's end, within a budget of the thread's CPU time as
-    // last read; then the CPU clock, whose reading the heap's adds to the thread's, not the
-    // click's.
+    // far as it is known; then the CPU clock, whose reading the heap's adds to the thread's, not
+    // the click's.
     CpuReadings& cpu = CpuReadings::OfThisThread();
-    const qint64 heap = HeapReadings::OfThisThread().Read(endNs, cpu.Latest());
+    const qint64 heap = HeapReadings::OfThisThread().Read(endNs, cpu.Known());
     const qint64 cpuNs = cpu.AtEnd(endNs, durationNs, measurement.cpuBeforeNs_);
     const qint64 objects = objectsCounted_ ? ObjectCounter::Process().Live() : -1;
     ++clicks_;

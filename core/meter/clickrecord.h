@@ -17,17 +17,16 @@ struct ClickRecord {
     // Nanoseconds from the press to the end of the click handlers, on the monotonic clock. The
     // loop's own clicks start at the simulated press; any other click starts as it is counted.
     qint64 durationNs = 0;
-    // Nanoseconds of CPU time that the GUI thread used in the same span: all of it, where the
-    // thread ran all through the click; where it waited or was held up in the click, the CPU
-    // time that it used since the reading before the click, at the end of its click before,
-    // when that is less. The thread's CPU clock is read once a click, and once every 50 µs for
-    // clicks of several loops that follow one another in one message: a hold-up shorter than
-    // that in one of them counts as CPU time.
+    // Nanoseconds of CPU time that the GUI thread used in the same span. A click shorter than
+    // 50 µs ran all through it, but for a hold-up shorter than that: its CPU time is its
+    // duration. The thread's CPU clock is read at the end of a longer click: one that ran all
+    // through used its duration, and one that waited or was held up no more than the thread used
+    // since the reading before the click, which is at most 4 ms older than the click.
     qint64 cpuNs = 0;
     // The heap's bytes in use after the click, as the allocator counts them (glibc's mallinfo2);
     // -1 where the heap was not read after this click. glibc walks its free chunks to count, so
     // on a heap of many of them a reading may cost more than the click: where one costs more
-    // than 2 µs, the heap is read only as often as keeps its readings to a fiftieth of the
+    // than 5 µs, the heap is read only as often as keeps its readings to a fiftieth of the
     // thread's CPU time, for all its loops together.
     qint64 heapBytes = -1;
     // The live QObjects after the click, counted through Qt's object hooks from the objects that
