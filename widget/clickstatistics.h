@@ -3,8 +3,9 @@
 
 #pragma once
 
-// What the clicks of a loop cost, as values: the record of one click, and the summary of a
-// loop's records with its verdict in words.
+/// \file
+/// What the clicks of a loop cost, as values: the record of one click, and the summary of a
+/// loop's records with its verdict in words.
 
 #include "clickrecord.h"
 #include "cyclomat_export.h"
@@ -17,33 +18,38 @@ namespace Cyclomat {
 
 class ClickSummaryData;
 
-// The summary of a loop's click records: how many clicks ran and failed, how long they took,
-// and how the heap, the live objects and the duration grew per click after a short warm-up,
-// as robust slopes that one odd click does not move. A default-constructed summary is that of
-// a loop with no clicks.
+/// The summary of a loop's click records: the clicks, the failures, the durations and the growth
+/// per click, with the verdict in words.
 class CYCLOMAT_EXPORT ClickSummary {
 public:
+    /// The summary of a loop with no clicks.
     ClickSummary();
+    /// A summary that shares `other`'s values.
     ClickSummary(const ClickSummary& other);
+    /// A summary that takes `other`'s values; `other` may only be assigned to or destroyed.
     ClickSummary(ClickSummary&& other) noexcept;
+    /// Shares `other`'s values.
     ClickSummary& operator=(const ClickSummary& other);
+    /// Takes `other`'s values; `other` may only be assigned to or destroyed.
     ClickSummary& operator=(ClickSummary&& other) noexcept;
+    /// Lets go of the values.
     ~ClickSummary();
 
-    // The clicks recorded in the loop, and those of them whose handler raised an exception.
+    /// The clicks recorded in the loop.
     qint64 clicks() const;
+    /// The recorded clicks whose handler raised an exception.
     qint64 failures() const;
-    // The median and the 99th percentile of the click durations, in nanoseconds.
+    /// The median of the click durations, in nanoseconds.
     qint64 durationNsMedian() const;
+    /// The 99th percentile of the click durations, in nanoseconds.
     qint64 durationNsP99() const;
-    // Growth per click after the warm-up: of the heap's bytes in use, of the live QObjects (NaN
-    // where they were not counted), and of the click duration as a fraction of its median per
-    // 1,000 clicks (0.03: 3% slower every 1,000 clicks). NaN with too few clicks to tell.
+    /// The heap's bytes in use that each click adds after the warm-up; NaN with too few clicks.
     double heapBytesPerClick() const;
+    /// The live QObjects that each click adds after the warm-up; NaN where not counted.
     double objectsPerClick() const;
+    /// The click duration's growth per 1,000 clicks, as a fraction of its median.
     double durationTrendPerThousand() const;
-    // The verdict in words: "flat", or what grows, such as "grows about 1 object and 1.2 KiB per
-    // click" or "clicks slow down by 3% per 1,000", and how many clicks failed.
+    /// The verdict in words: "flat", or what grows, slows down or failed.
     QString verdict() const;
 
 private:
