@@ -138,8 +138,12 @@ void ObjectCounter::AddRoots(Roots roots)
 
 ObjectCounter::~ObjectCounter()
 {
-    if (counting_)
-        Uninstall();
+    // At exit the roots' owners and the application may be gone: nothing is counted any more,
+    // the hooks only go back.
+    if (counting_) {
+        hookState.counting.store(false, std::memory_order_relaxed);
+        RestoreHooks();
+    }
 }
 
 bool ObjectCounter::Acquire()
@@ -186,6 +190,11 @@ void ObjectCounter::Uninstall()
 {
     hookState.counting.store(false, std::memory_order_relaxed);
     beyondReach_ = hookState.live.load(std::memory_order_relaxed) - ReachableObjects();
+    RestoreHooks();
+}
+
+void ObjectCounter::RestoreHooks()
+{
     // A tool that hooked in after us would lose its own hooks: ours stay in its chain instead.
     if (!HoldsOurHooks(hooks_))
         return;

@@ -57,6 +57,7 @@ public:
 private:
     bool Install();
     void Uninstall();
+    void RestoreHooks();
 
     quintptr* const hooks_;
     int users_ = 0;
