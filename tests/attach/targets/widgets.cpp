@@ -161,15 +161,13 @@ int main(int argc, char* argv[])
         QObject::connect(add("throws", "&Throw", "Throw"), &QPushButton::clicked, &app,
                          [] { throw std::runtime_error("the handler gave up"); });
         QPushButton* disables = add("disablesItself", "&Disable", "Disable");
-        int disableClicks = 0;
-        QObject::connect(disables, &QPushButton::clicked, &app, [disables, &disableClicks] {
-            if (++disableClicks == 10)
+        QObject::connect(disables, &QPushButton::clicked, &app, [disables, clicks = 0]() mutable {
+            if (++clicks == 10)
                 disables->setEnabled(false);
         });
         QPushButton* deletes = add("deletesItself", "D&elete", "Delete");
-        int deleteClicks = 0;
-        QObject::connect(deletes, &QPushButton::clicked, &app, [deletes, &deleteClicks] {
-            if (++deleteClicks == 10)
+        QObject::connect(deletes, &QPushButton::clicked, &app, [deletes, clicks = 0]() mutable {
+            if (++clicks == 10)
                 deletes->deleteLater();
         });
     }
