@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Cyclomat authors
 # SPDX-License-Identifier: MIT
-"""Checks what Doxygen cannot: that the reference says when each member came, that it has a
-page entry for every member of the QML module, and that the Qt help file holds the pages.
+"""Checks what Doxygen cannot: that the reference says when each member came and what each
+enumeration value means, that it has a page entry for every member of the QML module, and that
+the Qt help file holds the pages.
 
   check_reference.py since <xml dir> <cyclomat.map>
   check_reference.py qml <qmltypes> <qml dir> <pages dir> [--without <label>]
@@ -72,6 +73,11 @@ def check_since(xml_dir, map_file):
                         expected = later.get(reader, first)
                     checked += 1
                     problems += since_problems(member, qualified, expected)
+                    # Doxygen does not count an enumeration's values as undocumented.
+                    for value in member.iter("enumvalue"):
+                        described = "".join(value.find("briefdescription").itertext()).strip()
+                        if not described:
+                            problems.append(f"{qualified}::{value.findtext('name')}: no comment")
     if checked < 10:
         problems.append(f"{xml_dir}: only {checked} members found")
     return problems
