@@ -3,6 +3,10 @@
 
 #pragma once
 
+/// \file
+/// The widget, the library's public face: a program includes this header alone, which brings
+/// the click statistics' values and the namespace's enumeration with it.
+
 #include "clickstatistics.h"
 #include "cyclomat_export.h"
 #include "cyclomatnamespace.h"
