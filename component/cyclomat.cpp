@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Cyclomat authors
 // SPDX-License-Identifier: MIT
 
+#include "core/l10n/translations_p.h"
 #include "core/meter/clickmeter_p.h"
 #include "core/runtime/guard_p.h"
 #include "core/runtime/messageloop_p.h"
@@ -14,6 +15,7 @@
 #include "platform/controls/edit_p.h"
 #include "platform/forms/formregistry_p.h"
 
+#include <QCoreApplication>
 #include <chrono>
 
 namespace Cyclomat {
@@ -34,7 +36,16 @@ static_assert(TIterState(LoopEvent::Start) == isLoopStart &&
     RegisterEventType<TPermitEvent>();
     return true;
 }();
+
+// A program that uses the component gets its texts in its user's language without a line of its
+// own: the catalog is installed as the application starts, or at once in one that runs already.
+void installCatalog()
+{
+    InstallTranslations(QStringLiteral("cyclomat"));
+}
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installCatalog)
 
 TCyclomat::TCyclomat(TComponent* owner)
     : TCustomPanel(owner), loop_(std::make_unique<ClickLoop>(static_cast<ClickLoopFace&>(*this),

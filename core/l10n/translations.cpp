@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Cyclomat authors
+// SPDX-License-Identifier: MIT
+
+#include "core/l10n/translations_p.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+#include <QThread>
+#include <QTranslator>
+#include <utility>
+
+#ifndef CYCLOMAT_CORE_STATIC_DEFINE
+#include <dlfcn.h>
+#endif
+
+namespace Cyclomat {
+namespace {
+
+// The catalogs asked for so far: each application gets them all, also one that starts later.
+struct Requests {
+    QMutex mutex;
+    QStringList catalogs;
+    bool hooked = false;
+};
+
+Requests& requests()
+{
+    static Requests instance;
+    return instance;
+}
+
+// The translator of a catalog is the application's child of this name, so that a catalog is
+// installed once per application and goes with it.
+QString translatorName(const QString& catalog)
+{
+    return QStringLiteral("cyclomat-catalog:") + catalog;
+}
+
+// On the application's thread.
+void installInto(QCoreApplication& application, const QString& catalog)
+{
+    const QString name = translatorName(catalog);
+    if (application.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    // Kept even when nothing loads, so that the search is not repeated.
+    auto* translator = new QTranslator(&application);
+    translator->setObjectName(name);
+    const QString directory = TranslationsDirectory();
+    if (translator->load(QLocale::system(), catalog, QStringLiteral("_"), directory) ||
+        translator->load(catalog + QStringLiteral("_en"), directory))
+        QCoreApplication::installTranslator(translator);
+}
+
+void installRequested()
+{
+    // Another thread's first request leaves the application to its own thread (see below).
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    QStringList catalogs;
+    {
+        QMutexLocker lock(&requests().mutex);
+        catalogs = requests().catalogs;
+    }
+    for (const QString& catalog : std::as_const(catalogs))
+        installInto(*application, catalog);
+}
+
+// The file that holds this code: the shared library, or the program a static one is part of.
+QString ownFile()
+{
+#ifdef CYCLOMAT_CORE_STATIC_DEFINE
+    return QCoreApplication::applicationFilePath();
+#else
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&TranslationsDirectory), &info) == 0 ||
+        info.dli_fname == nullptr)
+        return {};
+    return QString::fromLocal8Bit(info.dli_fname);
+#endif
+}
+
+// Whether the code runs from the build tree: the library where the build put it, or a program
+// of the build linked with a static one.
+bool inBuildTree(const QString& ownDirectory)
+{
+    const QString buildDirectory =
+        QFileInfo(QStringLiteral(CYCLOMAT_BUILD_BINARY_DIR)).canonicalFilePath();
+    if (buildDirectory.isEmpty())
+        return false;
+#ifdef CYCLOMAT_CORE_STATIC_DEFINE
+    return ownDirectory == buildDirectory || ownDirectory.startsWith(buildDirectory + u'/');
+#else
+    return ownDirectory == buildDirectory;
+#endif
+}
+
+} // namespace
+
+QString TranslationsDirectory()
+{
+    const QString ownDirectory = QFileInfo(ownFile()).canonicalPath();
+    if (inBuildTree(ownDirectory))
+        return QStringLiteral(CYCLOMAT_BUILD_TRANSLATIONS_DIR);
+    return QDir::cleanPath(ownDirectory + u'/' + QStringLiteral(CYCLOMAT_INSTALLED_TRANSLATIONS));
+}
+
+void InstallTranslations(const QString& catalog)
+{
+    bool hook = false;
+    {
+        QMutexLocker lock(&requests().mutex);
+        if (!requests().catalogs.contains(catalog))
+            requests().catalogs.append(catalog);
+        hook = !std::exchange(requests().hooked, true);
+    }
+    // From now on at the start of every application; Qt runs it at once if one exists.
+    if (hook)
+        qAddPreRoutine(&installRequested);
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    if (QThread::currentThread() == application->thread())
+        installInto(*application, catalog);
+    else
+        QMetaObject::invokeMethod(
+            application,
+            [catalog] {
+                if (QCoreApplication* current = QCoreApplication::instance())
+                    installInto(*current, catalog);
+            },
+            Qt::QueuedConnection);
+}
+
+} // namespace Cyclomat
