@@ -10,7 +10,9 @@
 #   plugin is of use only to someone who builds the forms it helps to draw);
 # - cyclomat-demo, the demo program;
 # - cyclomat-attach, the command that clicks a button of any Qt program in a loop;
-# - qml6-module-cyclomat, the Qt Quick face's QML module, where Qt Quick was found.
+# - qml6-module-cyclomat, the Qt Quick face's QML module, where Qt Quick was found;
+# - libcyclomat-doc, the API reference as HTML and as a Qt help file, with the examples' sources,
+#   where the reference is built (CYCLOMAT_BUILD_DOCS).
 # dpkg-shlibdeps finds their dependencies on other packages; those on each other are stated here.
 get_target_property(cyclomat_type cyclomat TYPE)
 if(NOT cyclomat_type STREQUAL SHARED_LIBRARY)
@@ -139,6 +141,40 @@ its attached form Cyclomat, CyclomatButton and ClickStatisticsView, for Qt
 Quick programs, without Qt Widgets.")
 endif()
 
+set(doc_package)
+if(TARGET cyclomat_docs)
+    set(doc_package libcyclomat-doc)
+    set(CPACK_DEBIAN_CYCLOMAT_DOCUMENTATION_PACKAGE_NAME ${doc_package})
+    set(CPACK_DEBIAN_CYCLOMAT_DOCUMENTATION_PACKAGE_SECTION doc)
+    set(CPACK_DEBIAN_CYCLOMAT_DOCUMENTATION_PACKAGE_ARCHITECTURE all)
+    set(CPACK_DEBIAN_CYCLOMAT_DOCUMENTATION_PACKAGE_ENHANCES "${CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME}")
+    set(CPACK_DEBIAN_CYCLOMAT_DOCUMENTATION_DESCRIPTION "${summary} - documentation
+${about}
+This package holds the API reference of the widget, its click statistics and
+the QML module, as HTML and as a Qt help file for Qt Creator and Qt
+Assistant, and the sources of the examples, which build against the
+installed packages.")
+    # Registered with doc-base, which lists it in the system's documentation browsers; its
+    # trigger reads the file, so the package needs no maintainer script for it.
+    set(doc_html ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc/${doc_package}/html)
+    file(CONFIGURE OUTPUT ${control_dir}/doc-base/${doc_package} CONTENT [=[
+Document: @doc_package@
+Title: Cyclomat API reference
+Author: @CPACK_PACKAGE_VENDOR@
+Abstract: The reference of CyclomatWidget, a Qt push button that clicks itself,
+ of the values of its click statistics, of the QML module Cyclomat and of the
+ command cyclomat-attach.
+Section: Programming/C++
+
+Format: HTML
+Index: @doc_html@/index.html
+Files: @doc_html@/*.html
+]=] @ONLY)
+    install(FILES ${control_dir}/doc-base/${doc_package}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base
+        COMPONENT Cyclomat_Documentation EXCLUDE_FROM_ALL)
+endif()
+
 # What cpack's DEB generator cannot write is added once it has made the packages: the library
 # packages' and the QML module's Multi-Arch field, and the widget library's symbols file, which lists the symbol
 # version of the public interface alone (cmake/cyclomat.map). The private one carries no promise: nothing built outside
@@ -162,6 +198,10 @@ set(packages ${core_package} ${runtime_package} ${CPACK_DEBIAN_DEVELOPMENT_PACKA
 if(qml_package)
     list(APPEND components Cyclomat_Qml)
     list(APPEND packages ${qml_package})
+endif()
+if(doc_package)
+    list(APPEND components Cyclomat_Documentation)
+    list(APPEND packages ${doc_package})
 endif()
 foreach(component package IN ZIP_LISTS components packages)
     set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${package})

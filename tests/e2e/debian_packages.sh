@@ -7,6 +7,8 @@
 # directory, with no file in two of them; what each depends on; the library packages' Multi-Arch
 # field, shlibs file and trigger, that they call no ldconfig themselves, and the widget library's
 # symbols file;
+# that the documentation package holds the reference, registered with doc-base, its help file and
+# the examples' sources, for every architecture;
 # that every binary is hardened; the changelog's version; and that lintian reports no error and
 # no warning, and no override without its reason. Exits 77 (skipped) without the Debian tools.
 #
@@ -17,7 +19,7 @@ source_dir=$1
 work=$2
 version=$3
 for tool in dpkg-deb dpkg-shlibdeps dpkg-gensymbols dpkg-buildflags dpkg-architecture lintian \
-    readelf objdump; do
+    readelf objdump doxygen; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -42,13 +44,19 @@ core=libcyclomatcore$major
 library=libcyclomat$major
 arch=$(dpkg --print-architecture)
 libdir=usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-packages="$core $library libcyclomat-dev cyclomat-demo cyclomat-attach qml6-module-cyclomat"
+packages="$core $library libcyclomat-dev cyclomat-demo cyclomat-attach qml6-module-cyclomat libcyclomat-doc"
+# The documentation is the same on every architecture.
+deb() {
+    case $1 in
+    libcyclomat-doc) echo "$out/${1}_${version}_all.deb" ;;
+    *) echo "$out/${1}_${version}_$arch.deb" ;;
+    esac
+}
 for package in $packages; do
-    [ -f "$out/${package}_${version}_$arch.deb" ] || fail "no package $package"
+    [ -f "$(deb "$package")" ] || fail "no package $package"
 done
 set -- "$out"/*.deb
-[ $# -eq 6 ] || fail "packages other than the six: $*"
-deb() { echo "$out/${1}_${version}_$arch.deb"; }
+[ $# -eq 7 ] || fail "packages other than the seven: $*"
 
 # --- What each package holds ---------------------------------------------------------------
 
@@ -73,6 +81,7 @@ components() {
     cyclomat-demo) echo Cyclomat_Demo ;;
     cyclomat-attach) echo Cyclomat_Attach ;;
     qml6-module-cyclomat) echo Cyclomat_Qml ;;
+    libcyclomat-doc) echo Cyclomat_Documentation ;;
     esac
 }
 for package in $packages; do
@@ -120,6 +129,18 @@ holds cyclomat-attach "/$libdir/cmake/Cyclomat/CyclomatAttachTargets.cmake"
 holds libcyclomat-dev "/$libdir/cmake/Cyclomat/CyclomatClickTest.cmake"
 holds qml6-module-cyclomat "/$libdir/qt6/qml/Cyclomat/qmldir"
 holds qml6-module-cyclomat "/$libdir/qt6/qml/Cyclomat/libcyclomatquick.so"
+# The reference where Debian keeps a package's documents, its help file where Qt Creator and Qt
+# Assistant look, and the examples' sources, whole, to build as they are.
+docs=/usr/share/doc/libcyclomat-doc
+holds libcyclomat-doc "$docs/html/index.html"
+holds libcyclomat-doc "$docs/html/classCyclomat_1_1CyclomatWidget.html"
+holds libcyclomat-doc "$docs/html/qml-CyclomatLoop.html"
+holds libcyclomat-doc /usr/share/qt6/doc/cyclomat.qch
+holds libcyclomat-doc /usr/share/doc-base/libcyclomat-doc
+for example in clickcounter leakhunt quickclickcounter; do
+    (cd "$source_dir/examples/$example" && find . -type f | sed "s|^\.|$docs/examples/$example|") |
+        while read -r file; do holds libcyclomat-doc "$file"; done
+done
 
 # dpkg refuses to install two packages that hold the same file.
 shared=$(for package in $packages; do files "$package"; done | sort | uniq -d)
@@ -153,6 +174,11 @@ depends qml6-module-cyclomat qml6-module-qtquick-controls
 depends qml6-module-cyclomat 'libqt6quick6 (>= .*)'
 ! field qml6-module-cyclomat Depends | grep -q "$library\|libqt6widgets6" ||
     fail "qml6-module-cyclomat depends on Qt Widgets: $(field qml6-module-cyclomat Depends)"
+# The documentation is of every architecture and needs nothing to be read.
+[ "$(field libcyclomat-doc Architecture)" = all ] || fail "libcyclomat-doc is not Architecture: all"
+[ "$(field libcyclomat-doc Section)" = doc ] || fail "libcyclomat-doc is not in the section doc"
+[ -z "$(field libcyclomat-doc Depends)" ] ||
+    fail "libcyclomat-doc depends on $(field libcyclomat-doc Depends)"
 
 # The libraries of several architectures install side by side; the others are one at a time.
 # The loader learns of them through libc's trigger, and they call no ldconfig themselves.
