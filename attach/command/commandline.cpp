@@ -17,57 +17,58 @@ namespace {
 const QString kProgram = QStringLiteral("cyclomat-attach");
 } // namespace
 
+QString CommandLine::TryHelp()
+{
+    return tr("Try '%1 --help' for more information.").arg(kProgram);
+}
+
 CommandLine::CommandLine()
     : list_(QStringLiteral("list"),
-            QStringLiteral("Print every button that the program shows, one a line (window title, "
-                           "object-name path, text, accessible name, widget or quick, separated "
-                           "by tabs), then end the program.")),
+            tr("Print every button that the program shows, one a line (window title, object-name "
+               "path, text, accessible name, widget or quick, separated by tabs), then end the "
+               "program.")),
       button_(QStringLiteral("button"),
-              QStringLiteral("Click the button that <selector> names: a path of object names "
-                             "(MainWindow/central/saveButton, as many levels as needed, * for "
-                             "any one), text:Save (its text without the & of its mnemonic), or "
-                             "name:Save (its accessible name); a bare word is tried as an object "
-                             "name, then as a text, then as an accessible name."),
-              QStringLiteral("selector")),
-      pick_(QStringLiteral("pick"),
-            QStringLiteral("Click the button that you pick with Ctrl+Shift+click.")),
+              tr("Click the button that <selector> names: a path of object names "
+                 "(MainWindow/central/saveButton, as many levels as needed, * for any one), "
+                 "text:Save (its text without the & of its mnemonic), or name:Save (its accessible "
+                 "name); a bare word is tried as an object name, then as a text, then as an "
+                 "accessible name."),
+              tr("selector")),
+      pick_(QStringLiteral("pick"), tr("Click the button that you pick with Ctrl+Shift+click.")),
       interval_(QStringLiteral("interval"),
-                QStringLiteral("Milliseconds between the clicks, 1 to 65535 (default 10)."),
+                tr("Milliseconds between the clicks, 1 to 65535 (default 10)."),
                 QStringLiteral("ms"), QStringLiteral("10")),
-      clicks_(QStringLiteral("clicks"), QStringLiteral("Clicks in the loop (default 1000)."),
+      clicks_(QStringLiteral("clicks"), tr("Clicks in the loop (default 1000)."),
               QStringLiteral("n"), QStringLiteral("1000")),
       duration_(QStringLiteral("duration"),
-                QStringLiteral("End the loop after <s> seconds, if its clicks have not ended it "
-                               "before; with no --clicks, the loop has no limit of clicks."),
+                tr("End the loop after <s> seconds, if its clicks have not ended it before; with "
+                   "no --clicks, the loop has no limit of clicks."),
                 QStringLiteral("s")),
       wait_(QStringLiteral("wait"),
-            QStringLiteral("Seconds to wait for the program's window and the button (default "
-                           "10)."),
+            tr("Seconds to wait for the program's window and the button (default 10)."),
             QStringLiteral("s"), QStringLiteral("10")),
       report_(QStringLiteral("report"),
-              QStringLiteral("Write the JSON report of the clicks to <path>, in the schema of "
-                             "CYCLOMAT_REPORT; its component is named by the selector."),
-              QStringLiteral("path")),
+              tr("Write the JSON report of the clicks to <path>, in the schema of CYCLOMAT_REPORT; "
+                 "its component is named by the selector."),
+              tr("path")),
       quit_(QStringLiteral("quit"),
-            QStringLiteral("Close the program's windows once the loop has ended and the report "
-                           "is written.")),
+            tr("Close the program's windows once the loop has ended and the report is written.")),
       noPanel_(QStringLiteral("no-panel"),
-               QStringLiteral("Show no panel beside the program's window (a panel needs Qt "
-                              "Widgets in the program)."))
+               tr("Show no panel beside the program's window (a panel needs Qt Widgets in the "
+                  "program)."))
 {
     parser_.setApplicationDescription(
-        QStringLiteral("Starts PROGRAM with a probe in it that clicks one of its buttons in a loop "
-                       "and measures what each click cost: the time, the heap and the live "
-                       "objects. The exit code tells the verdict: 0 flat, 3 growth, 4 a "
-                       "slowdown, 5 failed clicks, 1 could not attach, 2 a mistake in the "
-                       "command line."));
+        tr("Starts PROGRAM with a probe in it that clicks one of its buttons in a loop and "
+           "measures what each click cost: the time, the heap and the live objects. The exit code "
+           "tells the verdict: 0 flat, 3 growth, 4 a slowdown, 5 failed clicks, 1 could not "
+           "attach, 2 a mistake in the command line."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     parser_.addOptions(
         {list_, button_, pick_, interval_, clicks_, duration_, wait_, report_, quit_, noPanel_});
     parser_.addPositionalArgument(QStringLiteral("--"),
-                                  QStringLiteral("Ends the options; PROGRAM and its ARGS follow."),
-                                  QStringLiteral("-- PROGRAM [ARGS...]"));
+                                  tr("Ends the options; PROGRAM and its ARGS follow."),
+                                  tr("-- PROGRAM [ARGS...]"));
 }
 
 AttachRequest CommandLine::Read(const QStringList& arguments)
@@ -86,14 +87,12 @@ AttachRequest CommandLine::Read(const QStringList& arguments)
     QStringList program = parser_.positionalArguments();
     if (end >= 0) {
         if (!program.isEmpty())
-            Refuse(QStringLiteral("'%1' comes before \"--\": the program and its arguments "
-                                  "come after it")
+            Refuse(tr("'%1' comes before \"--\": the program and its arguments come after it")
                        .arg(program.first()));
         program = arguments.mid(end + 1);
     }
     if (program.isEmpty())
-        Refuse(QStringLiteral("no program given: cyclomat-attach [options] -- PROGRAM "
-                              "[ARGS...]"));
+        Refuse(tr("no program given: cyclomat-attach [options] -- PROGRAM [ARGS...]"));
     request.program = program.first();
     request.arguments = program.mid(1);
 
@@ -101,16 +100,16 @@ AttachRequest CommandLine::Read(const QStringList& arguments)
     const int actions =
         int(parser_.isSet(list_)) + int(parser_.isSet(button_)) + int(parser_.isSet(pick_));
     if (actions == 0)
-        Refuse(QStringLiteral("give --list, --button or --pick"));
+        Refuse(tr("give --list, --button or --pick"));
     if (actions > 1)
-        Refuse(QStringLiteral("give one of --list, --button and --pick"));
+        Refuse(tr("give one of --list, --button and --pick"));
     if (parser_.isSet(list_)) {
         settings.mode = AttachSettings::Mode::List;
     } else if (parser_.isSet(button_)) {
         settings.mode = AttachSettings::Mode::Button;
         settings.selector = parser_.value(button_);
         if (settings.selector.isEmpty())
-            Refuse(QStringLiteral("--button needs a selector"));
+            Refuse(tr("--button needs a selector"));
     } else {
         settings.mode = AttachSettings::Mode::Pick;
     }
@@ -123,7 +122,7 @@ AttachRequest CommandLine::Read(const QStringList& arguments)
         settings.clicks = std::numeric_limits<int>::max();
     if (parser_.isSet(report_)) {
         if (parser_.value(report_).isEmpty())
-            Refuse(QStringLiteral("--report needs a path"));
+            Refuse(tr("--report needs a path"));
         // Relative to where the command, and so the program, starts.
         settings.report = QFileInfo(parser_.value(report_)).absoluteFilePath();
     }
@@ -139,7 +138,7 @@ double CommandLine::Seconds(const QCommandLineOption& option, double fallback) c
     bool ok = false;
     const double seconds = parser_.value(option).toDouble(&ok);
     if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 1e6)
-        Refuse(QStringLiteral("--%1 takes a number of seconds above 0, not '%2'")
+        Refuse(tr("--%1 takes a number of seconds above 0, not '%2'")
                    .arg(option.names().first(), parser_.value(option)));
     return seconds;
 }
@@ -151,7 +150,7 @@ int CommandLine::Whole(const QCommandLineOption& option, int fallback, int least
     bool ok = false;
     const qlonglong value = parser_.value(option).toLongLong(&ok);
     if (!ok || value < least || value > most)
-        Refuse(QStringLiteral("--%1 takes a whole number from %2 to %3, not '%4'")
+        Refuse(tr("--%1 takes a whole number from %2 to %3, not '%4'")
                    .arg(option.names().first())
                    .arg(least)
                    .arg(most)
@@ -161,8 +160,8 @@ int CommandLine::Whole(const QCommandLineOption& option, int fallback, int least
 
 void CommandLine::Refuse(const QString& message) const
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", qPrintable(kProgram),
-                 qPrintable(message), qPrintable(kProgram));
+    std::fprintf(stderr, "%s: %s\n%s\n", qPrintable(kProgram), qPrintable(message),
+                 qPrintable(TryHelp()));
     std::exit(int(ExitCode::Usage));
 }
 
@@ -182,10 +181,10 @@ void CommandLine::RefuseUnknown(const QStringList& arguments) const
                 break;
             }
         }
-        std::fprintf(stderr, "%s: unknown option '%s'\n", qPrintable(kProgram),
-                     qPrintable(written));
+        std::fprintf(stderr, "%s: %s\n", qPrintable(kProgram),
+                     qPrintable(tr("unknown option '%1'").arg(written)));
     }
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", qPrintable(kProgram));
+    std::fprintf(stderr, "%s\n", qPrintable(TryHelp()));
     std::exit(int(ExitCode::Usage));
 }
 

@@ -6,6 +6,7 @@
 #include "attach/probe/attachsettings_p.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace Cyclomat::Attach {
@@ -22,6 +23,8 @@ struct AttachRequest {
 // and --version print and end the command, and a mistake ends it with code 2, naming an unknown
 // option as it was written.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(Cyclomat::Attach::CommandLine)
+
 public:
     CommandLine();
 
@@ -30,6 +33,7 @@ public:
     AttachRequest Read(const QStringList& arguments);
 
 private:
+    static QString TryHelp();
     [[noreturn]] void Refuse(const QString& message) const;
     [[noreturn]] void RefuseUnknown(const QStringList& arguments) const;
     double Seconds(const QCommandLineOption& option, double fallback) const;

@@ -52,7 +52,7 @@ ElfFile::ElfFile(const QString& path) : file_(path)
     size_ = quint64(file_.size());
     data_ = size_ > 0 ? file_.map(0, qint64(size_)) : nullptr;
     if (!data_) {
-        problem_ = QStringLiteral("not an ELF file");
+        problem_ = tr("not an ELF file");
         return;
     }
     Read();
@@ -98,36 +98,36 @@ void ElfFile::Read()
 {
     const uchar* ident = At(0, EI_NIDENT);
     if (!ident || std::memcmp(ident, ELFMAG, SELFMAG) != 0) {
-        problem_ = QStringLiteral("not an ELF file");
+        problem_ = tr("not an ELF file");
         return;
     }
     if (ident[EI_CLASS] != ELFCLASS64) {
-        problem_ = QStringLiteral("a 32-bit ELF file, where the probe is 64-bit");
+        problem_ = tr("a 32-bit ELF file, where the probe is 64-bit");
         return;
     }
     const uchar* headerBytes = At(0, sizeof(Elf64_Ehdr));
     if (!headerBytes || ident[EI_DATA] != kByteOrder) {
-        problem_ = QStringLiteral("an ELF file of another byte order");
+        problem_ = tr("an ELF file of another byte order");
         return;
     }
     const auto header = Copy<Elf64_Ehdr>(headerBytes);
     if (header.e_machine != kMachine) {
-        problem_ = QStringLiteral("an ELF file for another kind of machine");
+        problem_ = tr("an ELF file for another kind of machine");
         return;
     }
     if (header.e_type != ET_EXEC && header.e_type != ET_DYN) {
-        problem_ = QStringLiteral("an ELF file that is neither a program nor a library");
+        problem_ = tr("an ELF file that is neither a program nor a library");
         return;
     }
     if (header.e_phentsize != sizeof(Elf64_Phdr) || header.e_phnum > kMostEntries) {
-        problem_ = QStringLiteral("a damaged ELF file");
+        problem_ = tr("a damaged ELF file");
         return;
     }
     std::vector<Elf64_Phdr> segments;
     for (quint64 i = 0; i < header.e_phnum; ++i) {
         const uchar* bytes = At(header.e_phoff + i * sizeof(Elf64_Phdr), sizeof(Elf64_Phdr));
         if (!bytes) {
-            problem_ = QStringLiteral("a damaged ELF file");
+            problem_ = tr("a damaged ELF file");
             return;
         }
         segments.push_back(Copy<Elf64_Phdr>(bytes));

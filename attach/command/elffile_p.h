@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayList>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <memory>
@@ -17,6 +18,8 @@ namespace Cyclomat::Attach {
 // machine's kind, its interpreter, the libraries that it needs and the folders it names to find
 // them in, and the symbol versions that it defines.
 class ElfFile {
+    Q_DECLARE_TR_FUNCTIONS(Cyclomat::Attach::ElfFile)
+
 public:
     explicit ElfFile(const QString& path);
     ~ElfFile();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace Cyclomat::Attach {
@@ -23,6 +24,12 @@ struct ProgramCheck {
     // The program `program`, a path or a name to look for in PATH, against the probe's Qt
     // `probeQt` ("6.4").
     static ProgramCheck Of(const QString& program, const QString& probeQt);
+
+private:
+    // Why a file is no program for the probe, when it is no dynamically linked Qt 6 program.
+    static QString NotQt6(const QString& why);
+
+    Q_DECLARE_TR_FUNCTIONS(Cyclomat::Attach::ProgramCheck)
 };
 
 } // namespace Cyclomat::Attach

@@ -55,11 +55,6 @@ QElapsedTimer& Clock()
     return clock;
 }
 
-QString Grouped(qint64 number)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(number);
-}
-
 } // namespace
 
 Supervisor::Supervisor(const AttachRequest& request, QString path, QString probe)
@@ -88,7 +83,7 @@ bool Supervisor::Spawn()
 {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0 || pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
-        Said(QStringLiteral("cannot make a pipe: %1").arg(QString::fromLocal8Bit(strerror(errno))));
+        Said(tr("cannot make a pipe: %1").arg(QString::fromLocal8Bit(strerror(errno))));
         return false;
     }
     channel_ = fds[0];
@@ -146,8 +141,8 @@ bool Supervisor::Spawn()
     posix_spawnattr_destroy(&attributes);
     close(fds[1]);
     if (failed != 0) {
-        Said(QStringLiteral("cannot start %1: %2")
-                 .arg(ProgramName(), QString::fromLocal8Bit(strerror(failed))));
+        Said(
+            tr("cannot start %1: %2").arg(ProgramName(), QString::fromLocal8Bit(strerror(failed))));
         child_ = -1;
         return false;
     }
@@ -168,11 +163,10 @@ int Supervisor::Run()
             const auto limit = qint64(startLimit * 1000);
             if (now >= limit) {
                 error_ = stage_ == Stage::Starting
-                             ? QStringLiteral("the probe did not load into %1 within %2 s")
+                             ? tr("the probe did not load into %1 within %2 s")
                                    .arg(ProgramName())
                                    .arg(startLimit)
-                             : QStringLiteral("%1 ran no event loop of a Qt application "
-                                              "within %2 s")
+                             : tr("%1 ran no event loop of a Qt application within %2 s")
                                    .arg(ProgramName())
                                    .arg(startLimit);
                 Terminate(0);
@@ -274,16 +268,16 @@ void Supervisor::Hear(const QByteArray& line)
         outcome_ = message;
         Terminate(settings.wait);
     } else if (event == Event::Picking) {
-        Said(QStringLiteral("Ctrl+Shift+click the button to click in %1").arg(ProgramName()));
+        Said(tr("Ctrl+Shift+click the button to click in %1").arg(ProgramName()));
     } else if (event == Event::Started) {
         name_ = message.value(QLatin1String("name")).toString();
-        Said(QStringLiteral("clicking %1 in %2: %3 clicks every %4 ms")
-                 .arg(message.value(QLatin1String("name")).toString(), ProgramName())
-                 .arg(settings.clicks == std::numeric_limits<int>::max() ? QStringLiteral("as many")
-                                                                         : Grouped(settings.clicks))
+        Said((settings.clicks == std::numeric_limits<int>::max()
+                  ? tr("clicking %1 in %2: as many clicks every %3 ms")
+                  : tr("clicking %1 in %2: %Ln clicks every %3 ms", nullptr, settings.clicks))
+                 .arg(name_, ProgramName())
                  .arg(settings.interval));
     } else if (event == Event::Failure) {
-        Said(QStringLiteral("click %1 failed: %2")
+        Said(tr("click %1 failed: %2")
                  .arg(message.value(QLatin1String("click")).toInteger())
                  .arg(message.value(QLatin1String("message")).toString()));
     } else if (event == Event::Verdict || event == Event::Ended) {
@@ -296,8 +290,8 @@ void Supervisor::Hear(const QByteArray& line)
         }
         if (!report.isEmpty())
             Said(message.value(QLatin1String("written")).toBool()
-                     ? QStringLiteral("the report is in %1").arg(report)
-                     : QStringLiteral("the report could not be written to %1").arg(report));
+                     ? tr("the report is in %1").arg(report)
+                     : tr("the report could not be written to %1").arg(report));
         if (event == Event::Verdict && settings.quit)
             Terminate(settings.wait);
     } else if (event == Event::Error) {
@@ -310,9 +304,9 @@ void Supervisor::Hear(const QByteArray& line)
 int Supervisor::Verdict() const
 {
     if (!error_.isEmpty()) {
-        Said(QStringLiteral("cannot click in %1: %2").arg(ProgramName(), error_));
+        Said(tr("cannot click in %1: %2").arg(ProgramName(), error_));
         if (!candidates_.isEmpty()) {
-            Said(QStringLiteral("the buttons that it shows:"));
+            Said(tr("the buttons that it shows:"));
             for (const QString& line : candidates_)
                 std::fprintf(stderr, "  %s\n", qPrintable(line));
         }
@@ -323,25 +317,24 @@ int Supervisor::Verdict() const
         return outcome_.value(QLatin1String("code")).toInt(int(ExitCode::Flat));
     QString how;
     if (WIFEXITED(status_))
-        how = QStringLiteral("with code %1").arg(WEXITSTATUS(status_));
+        how = tr("with code %1").arg(WEXITSTATUS(status_));
     else if (WIFSIGNALED(status_))
-        how = QStringLiteral("by signal %1 (%2)")
+        how = tr("by signal %1 (%2)")
                   .arg(WTERMSIG(status_))
                   .arg(QString::fromLocal8Bit(strsignal(WTERMSIG(status_))));
     if (event == Event::Ended) {
-        Said(QStringLiteral("%1 ended %2 after %3 of %4 clicks: %5")
+        Said(tr("%1 ended %2 after %3 of %Ln clicks: %4", nullptr,
+                int(outcome_.value(QLatin1String("limit")).toInteger()))
                  .arg(ProgramName(), how,
-                      Grouped(outcome_.value(QLatin1String("clicks")).toInteger()),
-                      Grouped(outcome_.value(QLatin1String("limit")).toInteger()),
+                      QLocale().toString(outcome_.value(QLatin1String("clicks")).toInteger()),
                       outcome_.value(QLatin1String("verdict")).toString()));
     } else if (stage_ == Stage::Starting) {
-        Said(QStringLiteral("the probe did not load into %1, which ended %2")
-                 .arg(ProgramName(), how));
+        Said(tr("the probe did not load into %1, which ended %2").arg(ProgramName(), how));
     } else if (stage_ == Stage::Loaded) {
-        Said(QStringLiteral("%1 ended %2 before the event loop of its Qt application ran")
+        Said(tr("%1 ended %2 before the event loop of its Qt application ran")
                  .arg(ProgramName(), how));
     } else {
-        Said(QStringLiteral("%1 ended %2 before the loop ended").arg(ProgramName(), how));
+        Said(tr("%1 ended %2 before the loop ended").arg(ProgramName(), how));
     }
     return int(ExitCode::CouldNotAttach);
 }

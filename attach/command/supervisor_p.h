@@ -6,6 +6,7 @@
 #include "commandline_p.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
 #include <sys/types.h>
@@ -18,6 +19,8 @@ namespace Cyclomat::Attach {
 // and gives the exit code. The program starts directly, with its arguments as they are, in the
 // command's environment with the probe and its settings added; its own exit code does not count.
 class Supervisor {
+    Q_DECLARE_TR_FUNCTIONS(Cyclomat::Attach::Supervisor)
+
 public:
     Supervisor(const AttachRequest& request, QString path, QString probe);
     ~Supervisor();

@@ -16,10 +16,10 @@ QString Describe(const std::exception_ptr& error)
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& exception) {
-        return QStringLiteral("a handler raised an exception: %1")
+        return AttachFace::tr("a handler raised an exception: %1")
             .arg(QString::fromLocal8Bit(exception.what()));
     } catch (...) {
-        return QStringLiteral("a handler raised an exception");
+        return AttachFace::tr("a handler raised an exception");
     }
 }
 
@@ -56,16 +56,16 @@ void AttachFace::SendClick()
 void AttachFace::Clicked()
 {
     if (!button_->Object()) {
-        Fail(QStringLiteral("the button has gone"));
+        Fail(tr("the button has gone"));
         loop_->Stop();
         return;
     }
     if (!button_->Enabled()) {
-        Fail(QStringLiteral("the button was disabled"));
+        Fail(tr("the button was disabled"));
         return;
     }
     if (!button_->Shown()) {
-        Fail(QStringLiteral("the button was hidden"));
+        Fail(tr("the button was hidden"));
         return;
     }
     const int seen = witness_.Seen();
@@ -76,9 +76,8 @@ void AttachFace::Clicked()
         return;
     }
     if (witness_.Seen() == seen)
-        Fail(button_->Object() ? QStringLiteral("the button took the press and the release "
-                                                "without a click")
-                               : QStringLiteral("the button went as it was clicked"));
+        Fail(button_->Object() ? tr("the button took the press and the release without a click")
+                               : tr("the button went as it was clicked"));
 }
 
 void AttachFace::Fail(const QString& message)

@@ -6,6 +6,7 @@
 #include "core/loop/clickloop_p.h"
 #include "toolkit_p.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <functional>
 #include <memory>
@@ -35,6 +36,8 @@ private:
 // does not click: the meter records it as failed, and the loop goes on, but for a button that
 // has gone. A panel, where there is one, shows the loop.
 class AttachFace final : public ClickLoopFace {
+    Q_DECLARE_TR_FUNCTIONS(Cyclomat::Attach::AttachFace)
+
 public:
     explicit AttachFace(std::unique_ptr<TargetButton> button);
     ~AttachFace();

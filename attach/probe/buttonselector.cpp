@@ -71,15 +71,14 @@ ButtonSelector::ButtonSelector(const QString& selector)
         by_ = By::Path;
         levels_ = selector.split(QLatin1Char('/'));
         if (levels_.contains(QString()))
-            error_ = QStringLiteral("a path of object names has a name at every level: \"%1\"")
-                         .arg(selector);
+            error_ = tr("a path of object names has a name at every level: \"%1\"").arg(selector);
     } else {
         by_ = By::Word;
         value_ = selector;
         levels_ = QStringList(selector);
     }
     if (error_.isEmpty() && by_ != By::Path && value_.isEmpty())
-        error_ = QStringLiteral("the selector \"%1\" names nothing").arg(selector);
+        error_ = tr("the selector \"%1\" names nothing").arg(selector);
 }
 
 bool ButtonSelector::PathMatches(const ButtonFacts& button) const

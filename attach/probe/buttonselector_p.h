@@ -5,6 +5,7 @@
 
 #include "toolkit_p.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,8 @@ namespace Cyclomat::Attach {
 // name. A bare word is tried as an object name, then as a text, then as an accessible name: the
 // first of them that any button has selects.
 class ButtonSelector {
+    Q_DECLARE_TR_FUNCTIONS(Cyclomat::Attach::ButtonSelector)
+
 public:
     explicit ButtonSelector(const QString& selector);
 

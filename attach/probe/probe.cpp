@@ -13,6 +13,7 @@
 #include "attachprotocol_p.h"
 #include "attachsettings_p.h"
 #include "commandchannel_p.h"
+#include "core/l10n/translations_p.h"
 #include "core/meter/objectcounter_p.h"
 #include "session_p.h"
 
@@ -86,6 +87,9 @@ void BeginSession(QCoreApplication* app)
     if (probe->begun)
         return;
     probe->begun = true;
+    // What the probe says to the user, through the command and on its panel, in the user's
+    // language; its catalog holds contexts of its own alone.
+    InstallTranslations(QStringLiteral("cyclomat-attach"));
     probe->session = new Session(probe->settings, probe->channel, probe->started);
     QObject::connect(app, &QCoreApplication::aboutToQuit, app, &EndSession);
     qAddPostRoutine(&EndSession);

@@ -49,8 +49,8 @@ void Session::Begin()
         return;
     }
     if (toolkits_.loaded.empty()) {
-        Refuse(QStringLiteral("the program shows no windows of Qt Widgets or Qt Quick: its "
-                              "application object is a %1")
+        Refuse(tr("the program shows no windows of Qt Widgets or Qt Quick: its application object "
+                  "is a %1")
                    .arg(QString::fromLatin1(app->metaObject()->className())));
         return;
     }
@@ -88,7 +88,7 @@ void Session::Poll()
         return;
     if (!WindowShown()) {
         if (Overdue())
-            Refuse(QStringLiteral("the program showed no window within %1 s").arg(settings_.wait));
+            Refuse(tr("the program showed no window within %1 s").arg(settings_.wait));
         return;
     }
     switch (settings_.mode) {
@@ -153,7 +153,7 @@ void Session::FindButton(TargetButtons& buttons, const std::vector<Toolkit*>& fr
     if (shown.size() > 1) {
         for (const qsizetype at : shown)
             candidates.push_back(std::move(buttons.at(size_t(at))));
-        Refuse(QStringLiteral("%1 buttons match \"%2\"").arg(shown.size()).arg(settings_.selector),
+        Refuse(tr("%n buttons match \"%1\"", nullptr, int(shown.size())).arg(settings_.selector),
                candidates);
         return;
     }
@@ -165,7 +165,7 @@ void Session::FindButton(TargetButtons& buttons, const std::vector<Toolkit*>& fr
     if (!Overdue())
         return;
     if (shown.size() == 1) {
-        Refuse(QStringLiteral("the button that \"%1\" names stayed disabled for %2 s")
+        Refuse(tr("the button that \"%1\" names stayed disabled for %2 s")
                    .arg(settings_.selector)
                    .arg(settings_.wait));
         return;
@@ -173,8 +173,8 @@ void Session::FindButton(TargetButtons& buttons, const std::vector<Toolkit*>& fr
     for (auto& button : buttons)
         if (button->Shown())
             candidates.push_back(std::move(button));
-    Refuse(QStringLiteral("no button%1 matches \"%2\" after %3 s")
-               .arg(hiddenMatches ? QStringLiteral(" that is shown") : QString())
+    Refuse((hiddenMatches ? tr("no button that is shown matches \"%1\" after %2 s")
+                          : tr("no button matches \"%1\" after %2 s"))
                .arg(settings_.selector)
                .arg(settings_.wait),
            candidates);
@@ -219,9 +219,8 @@ void Session::Start(std::unique_ptr<TargetButton> button, Toolkit& toolkit, cons
     if (settings_.panel)
         face_->SetPanel(toolkit.MakePanel(*loop_, face_->Button()));
     if (Panel* panel = face_->ThePanel())
-        panel->ShowStatus(QStringLiteral("%1: %2 clicks every %3 ms")
+        panel->ShowStatus(tr("%1: %n clicks every %2 ms", nullptr, settings_.clicks)
                               .arg(name)
-                              .arg(settings_.clicks)
                               .arg(settings_.interval));
     channel_.Send(Event::Started, {{QLatin1String("button"), line}, {QLatin1String("name"), name}});
     if (settings_.duration > 0)

@@ -50,9 +50,9 @@ Toolkits Toolkits::Load()
         if (!make) {
             const char* why = dlerror();
             toolkits.error =
-                QStringLiteral("the probe's module %1 did not load: %2")
+                tr("the probe's module %1 did not load: %2")
                     .arg(QString::fromLocal8Bit(path),
-                         why ? QString::fromLocal8Bit(why) : QStringLiteral("it makes no toolkit"));
+                         why ? QString::fromLocal8Bit(why) : tr("it makes no toolkit"));
             return;
         }
         toolkits.loaded.emplace_back(make());

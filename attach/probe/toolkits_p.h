@@ -5,6 +5,7 @@
 
 #include "toolkit_p.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ struct Toolkits {
     QString error;
 
     static Toolkits Load();
+
+    Q_DECLARE_TR_FUNCTIONS(Cyclomat::Attach::Toolkits)
 };
 
 } // namespace Cyclomat::Attach
