@@ -108,7 +108,8 @@ Control {
                 qsTr("Duration per 1,000 clicks: %1")
                     .arg(isNaN(d.summary.durationTrendPerThousand) ? qsTr("not known")
                          : (d.summary.durationTrendPerThousand > 0 ? "+" : "")
-                           + (d.summary.durationTrendPerThousand * 100).toFixed(1) + "%")
+                           + Quantity.decimal((d.summary.durationTrendPerThousand * 100).toFixed(1))
+                           + "%")
             ].join("\n")
         }
 

@@ -54,13 +54,13 @@ QString PanelText(PanelCaption caption)
 {
     switch (caption) {
     case PanelCaption::Start:
-        return QStringLiteral("Start ");
+        return CyclomatLoop::tr("Start ");
     case PanelCaption::Stop:
-        return QStringLiteral("Stop ");
+        return CyclomatLoop::tr("Stop ");
     case PanelCaption::Suspend:
         break;
     }
-    return QStringLiteral("Suspend");
+    return CyclomatLoop::tr("Suspend");
 }
 
 } // namespace
