@@ -105,4 +105,9 @@ $candidates" --button 'central/*' --no-panel -- "$widgets"
 row C 1 "cyclomat-attach: cannot click in $widgets: 4 buttons match \"central/*\"
 cyclomat-attach: the buttons that it shows:
 $candidates" --button 'central/*' --no-panel -- "$widgets"
+# A loop's numbers as the locale writes them, in the plural form that they take.
+row de 0 "cyclomat-attach: clean in $widgets wird geklickt: 2.000 Klicks alle 1 ms" \
+    --button clean --clicks 2000 --interval 1 --quit --no-panel -- "$widgets"
+row C 0 "cyclomat-attach: clicking clean in $widgets: 1 click every 10 ms" \
+    --button clean --clicks 1 --quit --no-panel -- "$widgets"
 exit $failed
