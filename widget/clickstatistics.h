@@ -18,8 +18,7 @@ namespace Cyclomat {
 
 class ClickSummaryData;
 
-/// The summary of a loop's click records: the clicks, the failures, the durations and the growth
-/// per click, with the verdict in words.
+/// The summary of a loop's click records, with its verdict in words.
 class CYCLOMAT_EXPORT ClickSummary {
 public:
     /// The summary of a loop with no clicks.

@@ -26,8 +26,7 @@ namespace Cyclomat {
 
 class CyclomatWidgetPrivate;
 
-/// A push button that clicks itself, as a Qt widget: a timer clicks it every interval
-/// milliseconds until loopLimit clicks, and an iterator panel across its top starts and stops it.
+/// A push button that clicks itself, as a Qt widget, with an iterator panel across its top.
 class CYCLOMAT_EXPORT CyclomatWidget : public QWidget {
     Q_OBJECT
     /// Milliseconds between the loop's clicks, 0 to 65535; default 3000.
