@@ -31,7 +31,7 @@
     <message>
         <location line="+11"/>
         <source>the button took the press and the release without a click</source>
-        <translation>der Knopf hat Drücken und Loslassen ohne einen Klick hingenommen</translation>
+        <translation>der Knopf hat auf Drücken und Loslassen keinen Klick ausgelöst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -70,7 +70,7 @@
     <message>
         <location filename="../attach/command/commandline.cpp" line="+22"/>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation>Weitere Informationen gibt &apos;%1 --help&apos;.</translation>
+        <translation>&apos;%1 --help&apos; liefert weitere Informationen.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -100,17 +100,17 @@
     <message>
         <location line="+2"/>
         <source>Clicks in the loop (default 1000).</source>
-        <translation>Klicks in der Schleife (Vorgabe 1000).</translation>
+        <translation>Anzahl der Klicks in der Schleife (Vorgabe 1000).</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>End the loop after &lt;s&gt; seconds, if its clicks have not ended it before; with no --clicks, the loop has no limit of clicks.</source>
-        <translation>Beendet die Schleife nach &lt;s&gt; Sekunden, falls ihre Klicks sie nicht schon beendet haben; ohne --clicks hat die Schleife keine Grenze an Klicks.</translation>
+        <translation>Beendet die Schleife nach &lt;s&gt; Sekunden, falls ihre Klicks sie nicht schon beendet haben; ohne --clicks ist die Zahl der Klicks unbegrenzt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Seconds to wait for the program&apos;s window and the button (default 10).</source>
-        <translation>Sekunden, die auf das Fenster des Programms und den Knopf gewartet wird (Vorgabe 10).</translation>
+        <translation>Wartezeit in Sekunden auf das Fenster des Programms und den Knopf (Vorgabe 10).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -170,22 +170,22 @@
     <message>
         <location line="+7"/>
         <source>--button needs a selector</source>
-        <translation>--button braucht eine Auswahl</translation>
+        <translation>--button erwartet eine Auswahl</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>--report needs a path</source>
-        <translation>--report braucht einen Pfad</translation>
+        <translation>--report erwartet einen Pfad</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>--%1 takes a number of seconds above 0, not &apos;%2&apos;</source>
-        <translation>--%1 nimmt eine Anzahl Sekunden über 0, nicht &apos;%2&apos;</translation>
+        <translation>--%1 erwartet eine Anzahl Sekunden über 0, nicht &apos;%2&apos;</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>--%1 takes a whole number from %2 to %3, not &apos;%4&apos;</source>
-        <translation>--%1 nimmt eine ganze Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
+        <translation>--%1 erwartet eine ganze Zahl von %2 bis %3, nicht &apos;%4&apos;</translation>
     </message>
     <message>
         <location line="+32"/>
@@ -238,12 +238,12 @@
     <message>
         <location line="+8"/>
         <source>there is no such program in PATH</source>
-        <translation>ein solches Programm gibt es in PATH nicht</translation>
+        <translation>in PATH gibt es kein solches Programm</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>there is no such program</source>
-        <translation>ein solches Programm gibt es nicht</translation>
+        <translation>es gibt kein solches Programm</translation>
     </message>
     <message>
         <location line="+4"/>

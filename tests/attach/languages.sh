@@ -66,7 +66,7 @@ help C "Usage: $command [options] -- PROGRAM [ARGS...]" \
     "  --button <selector>  Click the button that <selector> names: a path of object" \
     "  --                   Ends the options; PROGRAM and its ARGS follow."
 
-try_de="Weitere Informationen gibt 'cyclomat-attach --help'."
+try_de="'cyclomat-attach --help' liefert weitere Informationen."
 try_c="Try 'cyclomat-attach --help' for more information."
 row de 2 "cyclomat-attach: unbekannte Option '--bogus'
 $try_de" --bogus --list -- "$widgets"
@@ -77,7 +77,7 @@ row de 2 "cyclomat-attach: Nach '--interval' fehlt der Wert.
 $try_de" --list --interval
 row C 2 "cyclomat-attach: Missing value after '--interval'.
 $try_c" --list --interval
-row de 2 "cyclomat-attach: --interval nimmt eine ganze Zahl von 1 bis 65535, nicht '0'
+row de 2 "cyclomat-attach: --interval erwartet eine ganze Zahl von 1 bis 65535, nicht '0'
 $try_de" --interval 0 --list -- "$widgets"
 row C 2 "cyclomat-attach: --interval takes a whole number from 1 to 65535, not '0'
 $try_c" --interval 0 --list -- "$widgets"
