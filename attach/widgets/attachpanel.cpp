@@ -8,6 +8,7 @@
 #include "platform/controls/widgethost_p.h"
 #include "platform/painting/font_p.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
@@ -22,6 +23,13 @@ constexpr int kWidth = 260;
 constexpr int kStatusHeight = 34;
 // The room between the program's window and the panel.
 constexpr int kGap = 12;
+// The component's own captions, from the widget's catalog, which its library installs in the
+// program; the context is a constant, so that lupdate leaves them to that catalog.
+constexpr char kComponentTexts[] = "Cyclomat::TCyclomat";
+QString Caption(const char* english)
+{
+    return QCoreApplication::translate(kComponentTexts, english);
+}
 // Whether the program runs on the offscreen platform, which shows no window and stacks none.
 bool OnOffscreen()
 {
@@ -115,13 +123,13 @@ void AttachPanel::ShowCaption(PanelCaption caption)
 {
     switch (caption) {
     case PanelCaption::Start:
-        iterLabel_->SetCaption(QStringLiteral("Start "));
+        iterLabel_->SetCaption(Caption("Start "));
         break;
     case PanelCaption::Stop:
-        iterLabel_->SetCaption(QStringLiteral("Stop "));
+        iterLabel_->SetCaption(Caption("Stop "));
         break;
     case PanelCaption::Suspend:
-        iterLabel_->SetCaption(QStringLiteral("Suspend"));
+        iterLabel_->SetCaption(Caption("Suspend"));
         break;
     }
 }
