@@ -161,13 +161,13 @@ void TCyclomat::ShowCaption(PanelCaption caption)
 {
     switch (caption) {
     case PanelCaption::Start:
-        FIterLabel->SetCaption(QStringLiteral("Start "));
+        FIterLabel->SetCaption(tr("Start "));
         break;
     case PanelCaption::Stop:
-        FIterLabel->SetCaption(QStringLiteral("Stop "));
+        FIterLabel->SetCaption(tr("Stop "));
         break;
     case PanelCaption::Suspend:
-        FIterLabel->SetCaption(QStringLiteral("Suspend"));
+        FIterLabel->SetCaption(tr("Suspend"));
         break;
     }
     CyclomatAccessible::PanelChanged(*FIterLabel->Widget(), *FCountLabel->Widget(),
@@ -388,7 +388,7 @@ void TCyclomat::IterFontChanged()
 int TCyclomat::FontRows() const
 {
     // Every text the panel shows: its captions, and the counter one row lower down.
-    return qMax(FIterLabel->TextHeight(QStringLiteral("Start Stop Suspend")),
+    return qMax(FIterLabel->TextHeight(tr("Start ") + tr("Stop ") + tr("Suspend")),
                 FCountLabel->TextHeight(QStringLiteral("-0123456789")) + 1);
 }
 
@@ -480,7 +480,7 @@ void TCyclomat::SetModalResult(TModalResult value)
             if (!Survives(*this,
                           [&] {
                               answer = Application().MessageBox(
-                                  QStringLiteral("You are changing ModalResult property"),
+                                  tr("You are changing ModalResult property"),
                                   QStringLiteral("TCyclomat"), TMsgButtons::OkCancel);
                           }) ||
                 answer != idOk)
@@ -623,7 +623,7 @@ bool TCyclomat::RunPropertyDialog()
         const QPointer<TCyclomatDlg> dialog = new TCyclomatDlg(this);
         const TStateGuard freeDialog(*this, [&] { delete dialog.data(); });
         if (!Name().isEmpty())
-            dialog->SetCaption(Name() + " properties");
+            dialog->SetCaption(tr("%1 properties").arg(Name()));
         const quint16 oldInterval = GetInterval();
         dialog->EditInterval()->SetText(IntToStr(GetInterval()));
         dialog->EditLoopLimit()->SetText(IntToStr(loop_->LoopLimit()));

@@ -5,6 +5,7 @@
 #include "cyclomataccessible_p.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <memory>
@@ -197,13 +198,17 @@ public:
         if (!link_.Alive())
             return QAccessibleWidget::text(t);
         if (t == QAccessible::Name)
-            return QStringLiteral("Count %1").arg(link_.Facts().count());
+            return QCoreApplication::translate("Cyclomat::CyclomatAccessible", "Count %1")
+                .arg(link_.Facts().count());
         if (t == QAccessible::Description)
             return link_.Facts().looping()
-                       ? QStringLiteral("A loop is running, up to %1 clicks")
-                             .arg(link_.Facts().loopLimit())
-                       : QStringLiteral("No loop is running; a loop stops at %1 clicks")
-                             .arg(link_.Facts().loopLimit());
+                       ? QCoreApplication::translate("Cyclomat::CyclomatAccessible",
+                                                     "A loop is running, up to %n clicks", nullptr,
+                                                     link_.Facts().loopLimit())
+                       : QCoreApplication::translate(
+                             "Cyclomat::CyclomatAccessible",
+                             "No loop is running; a loop stops at %n clicks", nullptr,
+                             link_.Facts().loopLimit());
         return QAccessibleWidget::text(t);
     }
 
@@ -243,17 +248,18 @@ void CyclomatAccessible::Register(QObject& component, Face face, QWidget& compon
     Install(counter, new CounterInterface(&counter, link));
     // A label with no accessible name of its own tells each new text as a new name; these two
     // are told as above instead.
-    panel.setAccessibleName(QStringLiteral("Loop"));
-    counter.setAccessibleName(QStringLiteral("Count"));
+    panel.setAccessibleName(QCoreApplication::translate("Cyclomat::CyclomatAccessible", "Loop"));
+    counter.setAccessibleName(QCoreApplication::translate("Cyclomat::CyclomatAccessible", "Count"));
     Announcements& told = AnnouncementsOf(counter);
     told.registered = true;
     told.looping = link.Facts().looping();
     told.panelName = static_cast<QLabel&>(panel).text();
     told.counterDescription = DescriptionOf(counter);
     told.count = link.Facts().count();
-    button.setAccessibleDescription(
-        QStringLiteral("F5 starts or stops the loop of clicks, Shift+F5 resumes it, the "
-                       "context-menu key or Shift+F10 opens the property dialog"));
+    button.setAccessibleDescription(QCoreApplication::translate(
+        "Cyclomat::CyclomatAccessible",
+        "F5 starts or stops the loop of clicks, Shift+F5 resumes it, the "
+        "context-menu key or Shift+F10 opens the property dialog"));
 }
 
 void CyclomatAccessible::PanelChanged(QWidget& panel, QWidget& counter, bool looping, qint32 count)

@@ -228,8 +228,8 @@ bool TCyclomatDlg::ValidateInterval()
     qint32 value = StrToIntDef(edit.Text(), fallback);
     bool valid = true;
     if (value > kMaxInterval) {
-        Application().ShowMessage("Wrong Interval value " + IntToStr(value) + ". Changed to " +
-                                  IntToStr(kMaxInterval));
+        Application().ShowMessage(
+            tr("Wrong Interval value %1. Changed to %2").arg(value).arg(kMaxInterval));
         value = kMaxInterval;
         valid = false;
     }

@@ -3,6 +3,7 @@
 
 #include "cyclomatmenu_p.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace Cyclomat {
@@ -17,8 +18,10 @@ QMenu* CreateCyclomatMenu(QWidget& parent, CyclomatMenuActions actions)
         QObject::connect(menu->addAction(text), &QAction::triggered, &parent, std::move(action),
                          Qt::QueuedConnection);
     };
-    add(QStringLiteral("Click &statistics…"), std::move(actions.showClickStatistics));
-    add(QStringLiteral("&Properties…"), std::move(actions.showPropertyDialog));
+    add(QCoreApplication::translate("Cyclomat::CyclomatMenu", "Click &statistics…"),
+        std::move(actions.showClickStatistics));
+    add(QCoreApplication::translate("Cyclomat::CyclomatMenu", "&Properties…"),
+        std::move(actions.showPropertyDialog));
     return menu;
 }
 

@@ -18,10 +18,10 @@ TAboutBox::TAboutBox(TComponent* owner) : TForm(owner)
     // The picture and the web-address box have no text of their own to be read by.
     FindRequired<TImage>(*this, QStringLiteral("ProgramIcon"))
         .Widget()
-        ->setAccessibleName(QStringLiteral("TCyclomat icon"));
+        ->setAccessibleName(tr("TCyclomat icon"));
     FindRequired<TEdit>(*this, QStringLiteral("Edit1"))
         .Widget()
-        ->setAccessibleName(QStringLiteral("Web address"));
+        ->setAccessibleName(tr("Web address"));
     // The box has nothing to cancel: Escape closes it as OK does.
     FindRequired<TBitBtn>(*this, QStringLiteral("OKButton")).SetCancel(true);
 }

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Cyclomat;
@@ -36,7 +37,8 @@ class CommandLine {
 public:
     CommandLine()
     {
-        parser_.setApplicationDescription(QStringLiteral(
+        parser_.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine",
             "Shows TCyclomat, a push button that clicks itself, with two examples: a "
             "story in pictures, and a walk through the *.ini files of the directory "
             "named by WINDIR (or of the sample directory that comes with the program).\n"
@@ -88,10 +90,15 @@ private:
             std::fprintf(stderr, "%s: %s\n", program.constData(), qPrintable(parser_.errorText()));
         } else {
             for (const QString& name : unknown)
-                std::fprintf(stderr, "%s: unknown option '%s'\n", program.constData(),
-                             qPrintable(AsWritten(arguments, name)));
+                std::fprintf(
+                    stderr, "%s: %s\n", program.constData(),
+                    qPrintable(QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                                   .arg(AsWritten(arguments, name))));
         }
-        std::fprintf(stderr, "Try '%s --help' for more information.\n", program.constData());
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "Try '%1 --help' for more information.")
+                                    .arg(QString::fromLocal8Bit(program))));
         std::exit(kUsageError);
     }
 
@@ -120,7 +127,12 @@ private:
 // toolkit's own. Messages of a start that succeeds go out as they would have.
 class PlatformStart {
 public:
-    PlatformStart() { previous_ = qInstallMessageHandler(Hold); }
+    // `noDisplay` says that the program needs a display, in the user's language.
+    explicit PlatformStart(const QString& noDisplay)
+    {
+        noDisplay_ = noDisplay.toLocal8Bit();
+        previous_ = qInstallMessageHandler(Hold);
+    }
     ~PlatformStart()
     {
         qInstallMessageHandler(previous_);
@@ -154,9 +166,7 @@ private:
             return;
         }
         if (foundButFailed_) {
-            std::fputs("cyclomat-demo needs a display: run it on a desktop, or under Xvfb with "
-                       "`xvfb-run -a cyclomat-demo`.\n",
-                       stderr);
+            std::fputs(noDisplay_.constData(), stderr);
             std::fflush(stderr);
             std::_Exit(EXIT_FAILURE);
         }
@@ -179,6 +189,7 @@ private:
     }
 
     static inline QtMessageHandler previous_ = nullptr;
+    static inline QByteArray noDisplay_;
     static inline QMutex mutex_;
     static inline std::vector<HeldMessage> held_;
     static inline bool foundButFailed_ = false;
@@ -189,23 +200,34 @@ private:
 int main(int argc, char* argv[])
 {
     IdentifyProgram();
-    CommandLine commandLine;
+    // The command line is read in the user's language, with the texts that Qt's own options and
+    // messages have then.
+    std::optional<CommandLine> commandLine;
+    QString noDisplay;
     {
-        const QCoreApplication beforeDisplay(argc, argv);
-        commandLine.ReadBeforeApplication(beforeDisplay);
+        QCoreApplication beforeDisplay(argc, argv);
+        InstallProgramTranslations(beforeDisplay);
+        commandLine.emplace();
+        commandLine->ReadBeforeApplication(beforeDisplay);
+        // Said once the display has failed, when no application object is left to translate it.
+        noDisplay = QCoreApplication::translate("PlatformStart",
+                                                "cyclomat-demo needs a display: run it on a "
+                                                "desktop, or under Xvfb with `xvfb-run -a "
+                                                "cyclomat-demo`.\n");
     }
     // Qt's options are listed by the GUI application, made for that on the platform that starts
     // everywhere.
-    if (commandLine.ListsQtOptions())
+    if (commandLine->ListsQtOptions())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QApplication> app;
     {
-        const PlatformStart platformStart;
+        const PlatformStart platformStart(noDisplay);
         app = std::make_unique<QApplication>(argc, argv);
     }
-    commandLine.ReadWithApplication(*app);
+    InstallProgramTranslations(*app);
+    commandLine->ReadWithApplication(*app);
     IdentifyToDesktop();
-    Application().SetTitle(QStringLiteral("Cyclomat Demo"));
+    Application().SetTitle(QCoreApplication::translate("TForm1", "Cyclomat Demo"));
 
     // The first form created is the main form; the about box is made when first asked for.
     std::unique_ptr<TForm1> mainForm;

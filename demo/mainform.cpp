@@ -29,13 +29,13 @@ void TForm1::NameControlsForAssistiveTechnology()
 {
     // Pictures, boxes and the story's panel have no text of their own to be read by; the labels
     // beside the file boxes say what they hold, but only to the eye.
-    const std::pair<const char*, const char*> names[] = {
-        {"Panel1", "Story"},      {"ImageRabbit", "Rabbit"}, {"ImageFox", "Fox"},
-        {"Edit1", "File name"},   {"Memo1", "File text"},    {"MemoHelp", "Help"},
-        {"MemoReadme", "Readme"},
+    const std::pair<const char*, QString> names[] = {
+        {"Panel1", tr("Story")},      {"ImageRabbit", tr("Rabbit")}, {"ImageFox", tr("Fox")},
+        {"Edit1", tr("File name")},   {"Memo1", tr("File text")},    {"MemoHelp", tr("Help")},
+        {"MemoReadme", tr("Readme")},
     };
     for (const auto& [control, name] : names)
-        Control<TControl>(control).Widget()->setAccessibleName(QString::fromLatin1(name));
+        Control<TControl>(control).Widget()->setAccessibleName(name);
     // The file boxes' labels label them for assistive technology too.
     Control<TLabel>("Label2").SetFocusControl(&Edit1());
     Control<TLabel>("Label3").SetFocusControl(&Memo1());
@@ -130,11 +130,11 @@ void TForm1::ShowReadmeState()
 {
     if (FShowReadme) {
         MemoReadme().Show();
-        BitBtnReadme().SetCaption(QStringLiteral("Hide text"));
+        BitBtnReadme().SetCaption(tr("Hide text"));
         DrawConnectors(clRed);
     } else {
         MemoReadme().Hide();
-        BitBtnReadme().SetCaption(QStringLiteral("Explain"));
+        BitBtnReadme().SetCaption(tr("Explain"));
         DrawConnectors(Color());
     }
 }
@@ -203,7 +203,7 @@ void TForm1::Cyclomat1Click(TObject*)
     ImageRabbit().Hide();
     // Centred by the width of the caption it has now, before it changes.
     LabelFox().SetLeft((Panel1().Width() - LabelFox().Width()) / 2 + Panel1().Left());
-    LabelFox().SetCaption(QStringLiteral("End of story, see step count on Cyclomat"));
+    LabelFox().SetCaption(tr("End of story, see step count on Cyclomat"));
     LabelExcept().BringToFront();
     LabelExcept().Show();
     ImageFox().SetStretch(true);

@@ -3,15 +3,20 @@
 
 #include "program.h"
 
+#include "core/l10n/translations_p.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QIconEngine>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QSocketNotifier>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTranslator>
 #include <algorithm>
 #include <csignal>
 #include <iterator>
@@ -121,6 +126,17 @@ void IdentifyProgram()
 {
     QCoreApplication::setApplicationName(QStringLiteral("cyclomat-demo"));
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLOMAT_DEMO_VERSION));
+}
+
+void InstallProgramTranslations(QCoreApplication& app)
+{
+    Cyclomat::InstallTranslations(QStringLiteral("cyclomat-demo"));
+    auto* qt = new QTranslator(&app);
+    if (qt->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
 }
 
 void IdentifyToDesktop()

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <functional>
 
+class QCoreApplication;
 class QWidget;
 
 // The program as the desktop knows it: its name and version, the id that its desktop entry, its
@@ -14,6 +15,9 @@ class QWidget;
 
 // Gives the program its name and version; needs no application object yet.
 void IdentifyProgram();
+// Gives `app`, the application of the moment, the program's texts and Qt's own (its dialogs',
+// its standard buttons', its command line's) in the user's language.
+void InstallProgramTranslations(QCoreApplication& app);
 // Tells the desktop which entry started the program. Needs the application object, and comes
 // before the program's first window.
 void IdentifyToDesktop();

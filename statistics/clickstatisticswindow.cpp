@@ -5,6 +5,7 @@
 #include "clickstatisticswindow_p.h"
 #include "core/meter/clickexport_p.h"
 #include "core/meter/clickmeter_p.h"
+#include "core/meter/clicksummary_p.h"
 #include "quantity_p.h"
 #include "savedialog_p.h"
 
@@ -28,6 +29,9 @@ namespace {
 
 // How often an open window looks at a running loop's records again.
 constexpr int kRefreshMs = 250;
+
+// A value's label keeps the caption it shows under this name, for screen readers.
+constexpr char kShownName[] = "shownName";
 
 // Three significant digits, at most.
 QString Digits(double value)
@@ -141,18 +145,18 @@ ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
-    clicks_ = AddValue(*grid, QStringLiteral("Clicks"));
-    failures_ = AddValue(*grid, QStringLiteral("Failures"));
-    median_ = AddValue(*grid, QStringLiteral("Median duration"));
-    p99_ = AddValue(*grid, QStringLiteral("99th percentile"));
-    heap_ = AddValue(*grid, QStringLiteral("Heap per click"));
-    objects_ = AddValue(*grid, QStringLiteral("Objects per click"));
-    trend_ = AddValue(*grid, QStringLiteral("Duration trend"));
+    clicks_ = AddValue(*grid, "Clicks", tr("Clicks"));
+    failures_ = AddValue(*grid, "Failures", tr("Failures"));
+    median_ = AddValue(*grid, "Median duration", tr("Median duration"));
+    p99_ = AddValue(*grid, "99th percentile", tr("99th percentile"));
+    heap_ = AddValue(*grid, "Heap per click", tr("Heap per click"));
+    objects_ = AddValue(*grid, "Objects per click", tr("Objects per click"));
+    trend_ = AddValue(*grid, "Duration trend", tr("Duration trend"));
     layout->addLayout(grid);
 
-    durationPlot_ = new ClickPlot(QStringLiteral("Click duration"), Quantity::Duration, this);
-    heapPlot_ = new ClickPlot(QStringLiteral("Heap in use"), Quantity::Bytes, this);
-    objectsPlot_ = new ClickPlot(QStringLiteral("Live objects"), Quantity::Count, this);
+    durationPlot_ = new ClickPlot(tr("Click duration"), Quantity::Duration, this);
+    heapPlot_ = new ClickPlot(tr("Heap in use"), Quantity::Bytes, this);
+    objectsPlot_ = new ClickPlot(tr("Live objects"), Quantity::Count, this);
     for (ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_}) {
         layout->addWidget(plot, 1);
         connect(plot, &ClickPlot::PlotAreaChanged, this, &ClickStatisticsWindow::PlotsChanged);
@@ -175,9 +179,9 @@ ClickStatisticsWindow::ClickStatisticsWindow(ClickMeter& meter, QWidget* parent)
         connect(button, &QPushButton::clicked, this, action);
         buttons->addWidget(button);
     };
-    addButton(QStringLiteral("Save as &CSV…"), "SaveCsv", [this] { SaveAs(false); });
-    addButton(QStringLiteral("Save as &JSON…"), "SaveJson", [this] { SaveAs(true); });
-    addButton(QStringLiteral("&Close"), "Close", &QDialog::reject);
+    addButton(tr("Save as &CSV…"), "SaveCsv", [this] { SaveAs(false); });
+    addButton(tr("Save as &JSON…"), "SaveJson", [this] { SaveAs(true); });
+    addButton(tr("&Close"), "Close", &QDialog::reject);
     layout->addLayout(buttons);
 
     refresh_ = new QTimer(this);
@@ -192,11 +196,12 @@ ClickStatisticsWindow::~ClickStatisticsWindow()
         saveDialog_->Abandon();
 }
 
-QLabel* ClickStatisticsWindow::AddValue(QGridLayout& grid, const QString& name)
+QLabel* ClickStatisticsWindow::AddValue(QGridLayout& grid, const char* name, const QString& shown)
 {
     auto* label = new QLabel(this);
-    label->setObjectName(name);
-    auto* caption = new QLabel(name + QLatin1Char(':'), this);
+    label->setObjectName(QLatin1String(name));
+    label->setProperty(kShownName, shown);
+    auto* caption = new QLabel(tr("%1:").arg(shown), this);
     caption->setBuddy(label);
     const int place = grid.count() / 2;
     grid.addWidget(caption, place / 2, place % 2 * 2);
@@ -208,14 +213,13 @@ QLabel* ClickStatisticsWindow::AddValue(QGridLayout& grid, const QString& name)
 void ClickStatisticsWindow::ShowValue(QLabel& label, const QString& value)
 {
     label.setText(value);
-    label.setAccessibleName(label.objectName() + QLatin1String(": ") + value);
+    label.setAccessibleName(tr("%1: %2").arg(label.property(kShownName).toString(), value));
 }
 
 QString ClickStatisticsWindow::Title() const
 {
     const QString name = meter_.Name();
-    return name.isEmpty() ? QStringLiteral("Click statistics")
-                          : QStringLiteral("%1 click statistics").arg(name);
+    return name.isEmpty() ? tr("Click statistics") : tr("%1 click statistics").arg(name);
 }
 
 QString ClickStatisticsWindow::Verdict() const
@@ -251,8 +255,14 @@ void ClickStatisticsWindow::Fill()
     summary_ = meter_.Summary();
     const QList<ClickRecord> records = meter_.Records();
 
-    verdict_->setText(summary_.verdict);
-    verdict_->setAccessibleName(QStringLiteral("Verdict: ") + summary_.verdict);
+    // The summary's verdict is English, as reports store it; the window words it anew.
+    const qsizetype recorded = records.size();
+    const QString verdict = Cyclomat::Verdict(
+        summary_, recorded - WarmUpClicks(recorded, summary_.clicks), [](const char* phrase) {
+            return QCoreApplication::translate("Cyclomat::Verdict", phrase);
+        });
+    verdict_->setText(verdict);
+    verdict_->setAccessibleName(tr("Verdict: %1").arg(verdict));
     ShowValue(*clicks_, Count(double(summary_.clicks)));
     ShowValue(*failures_, Count(double(summary_.failures)));
     const bool any = summary_.clicks > 0;
@@ -262,14 +272,14 @@ void ClickStatisticsWindow::Fill()
     ShowValue(*heap_, std::isnan(heap) ? QStringLiteral("–") : Signed(Bytes(heap), heap));
     const double objects = summary_.objectsPerClick;
     const bool counted = records.isEmpty() || records.constFirst().objects >= 0;
-    ShowValue(*objects_, !counted ? QStringLiteral("not counted: Qt's object hooks are missing")
+    ShowValue(*objects_, !counted              ? tr("not counted: Qt's object hooks are missing")
                          : std::isnan(objects) ? QStringLiteral("–")
                                                : Signed(Digits(objects), objects));
     const double trend = summary_.durationTrendPerThousand;
     ShowValue(*trend_, std::isnan(trend)
                            ? QStringLiteral("–")
                            : Signed(QString::number(std::llround(trend * 100)), trend) +
-                                 QStringLiteral("% per 1,000 clicks"));
+                                 tr("% per 1,000 clicks"));
     ShowPlots(records);
 }
 
@@ -279,8 +289,8 @@ void ClickStatisticsWindow::Fill()
 // each.
 void ClickStatisticsWindow::ShowPlots(const QList<ClickRecord>& records)
 {
-    const QString span = records.isEmpty() ? QStringLiteral("no clicks recorded")
-                                           : QStringLiteral("clicks %1 to %2")
+    const QString span = records.isEmpty() ? tr("no clicks recorded")
+                                           : tr("clicks %1 to %2")
                                                  .arg(Count(double(records.constFirst().index)),
                                                       Count(double(records.constLast().index)));
     Span durations;
@@ -315,12 +325,11 @@ void ClickStatisticsWindow::ShowPlots(const QList<ClickRecord>& records)
             plot.SetRange(double(records.constFirst().index), double(records.constLast().index),
                           values.least, top);
     };
-    const QString none = QStringLiteral("No clicks recorded");
+    const QString none = tr("No clicks recorded");
     setUp(*durationPlot_, durations, durationTop, none);
-    setUp(*heapPlot_, heap, heap.greatest,
-          records.isEmpty() ? none : QStringLiteral("The heap was not read"));
+    setUp(*heapPlot_, heap, heap.greatest, records.isEmpty() ? none : tr("The heap was not read"));
     setUp(*objectsPlot_, objects, objects.greatest,
-          counted ? none : QStringLiteral("Not counted: Qt's object hooks are missing"));
+          counted ? none : tr("Not counted: Qt's object hooks are missing"));
     int margin = 0;
     for (const ClickPlot* plot : {durationPlot_, heapPlot_, objectsPlot_})
         margin = std::max(margin, plot->ValueLabelWidth());
@@ -336,17 +345,16 @@ void ClickStatisticsWindow::ShowPlots(const QList<ClickRecord>& records)
     }
 
     durationPlot_->setAccessibleDescription(
-        summary_.clicks > 0 ? QStringLiteral("Median %1, 99th percentile %2, %3")
-                                  .arg(median_->text(), p99_->text(), span)
-                            : span);
+        summary_.clicks > 0
+            ? tr("Median %1, 99th percentile %2, %3").arg(median_->text(), p99_->text(), span)
+            : span);
     heapPlot_->setAccessibleDescription(
-        heap.Empty()
-            ? span
-            : QStringLiteral("From %1 to %2, %3").arg(Bytes(heap.first), Bytes(heap.last), span));
+        heap.Empty() ? span
+                     : tr("From %1 to %2, %3").arg(Bytes(heap.first), Bytes(heap.last), span));
     objectsPlot_->setAccessibleDescription(
-        objects.Empty() ? span
-                        : QStringLiteral("From %1 to %2, %3")
-                              .arg(Count(objects.first), Count(objects.last), span));
+        objects.Empty()
+            ? span
+            : tr("From %1 to %2, %3").arg(Count(objects.first), Count(objects.last), span));
 }
 
 // A plot changed its width: the window is filled again, once for all of them.
@@ -383,10 +391,9 @@ void ClickStatisticsWindow::SaveAs(bool json)
                                                  : meter_.Name() + QStringLiteral("-clicks");
     const QString suggested =
         QDir::current().filePath(name + (json ? QStringLiteral(".json") : QStringLiteral(".csv")));
-    saveDialog_ = new SaveDialog(
-        *this,
-        json ? QStringLiteral("Save the clicks as JSON") : QStringLiteral("Save the clicks as CSV"),
-        suggested, json ? QStringLiteral("JSON (*.json)") : QStringLiteral("CSV (*.csv)"));
+    saveDialog_ =
+        new SaveDialog(*this, json ? tr("Save the clicks as JSON") : tr("Save the clicks as CSV"),
+                       suggested, json ? tr("JSON (*.json)") : tr("CSV (*.csv)"));
     connect(saveDialog_, &QFileDialog::fileSelected, this,
             [this, json](const QString& path) { SaveTo(path, json); });
 }
@@ -398,9 +405,8 @@ void ClickStatisticsWindow::SaveTo(const QString& path, bool json)
     QString error;
     const QString shown = QDir::toNativeSeparators(path);
     const bool saved = json ? SaveJson(path, &error) : SaveCsv(path, &error);
-    saved_->setText(
-        saved ? QStringLiteral("The clicks were saved to %1.").arg(shown)
-              : QStringLiteral("The clicks could not be saved to %1: %2").arg(shown, error));
+    saved_->setText(saved ? tr("The clicks were saved to %1.").arg(shown)
+                          : tr("The clicks could not be saved to %1: %2").arg(shown, error));
     saved_->setAccessibleName(saved_->text());
     saved_->show();
 }

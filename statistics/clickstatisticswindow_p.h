@@ -63,7 +63,8 @@ private:
     void SaveAs(bool json);
     void SaveTo(const QString& path, bool json);
     QString Title() const;
-    QLabel* AddValue(QGridLayout& grid, const QString& name);
+    // A value's label, named `name` and captioned `shown`.
+    QLabel* AddValue(QGridLayout& grid, const char* name, const QString& shown);
     void ShowValue(QLabel& label, const QString& value);
 
     ClickMeter& meter_;

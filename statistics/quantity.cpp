@@ -3,6 +3,7 @@
 
 #include "quantity_p.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <array>
 #include <cmath>
@@ -22,10 +23,15 @@ std::array<Unit, 4> UnitsOf(Quantity quantity)
 {
     switch (quantity) {
     case Quantity::Duration:
-        return {{{1, "ns"}, {1e3, "µs"}, {1e6, "ms"}, {1e9, "s"}}};
+        return {{{1, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "ns")},
+                 {1e3, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "µs")},
+                 {1e6, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "ms")},
+                 {1e9, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "s")}}};
     case Quantity::Bytes:
-        return {
-            {{1, "bytes"}, {1024, "KiB"}, {1024.0 * 1024, "MiB"}, {1024.0 * 1024 * 1024, "GiB"}}};
+        return {{{1, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "bytes")},
+                 {1024, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "KiB")},
+                 {1024.0 * 1024, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "MiB")},
+                 {1024.0 * 1024 * 1024, QT_TRANSLATE_NOOP("Cyclomat::Quantity", "GiB")}}};
     case Quantity::Count:
         break;
     }
@@ -61,7 +67,9 @@ QString Written(const Unit& unit, double value, int decimals)
         shown = 0;
     const QString number =
         QLocale(QLocale::English, QLocale::UnitedStates).toString(shown, 'f', decimals);
-    return *unit.name ? number + QLatin1Char(' ') + QString::fromUtf8(unit.name) : number;
+    return *unit.name ? number + QLatin1Char(' ') +
+                            QCoreApplication::translate("Cyclomat::Quantity", unit.name)
+                      : number;
 }
 
 } // namespace

@@ -1,4 +1,21 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name>Cyclomat::CyclomatAccessible</name>
+    <message numerus="yes">
+        <source>A loop is running, up to %n clicks</source>
+        <translation>
+            <numerusform>A loop is running, up to %n clicks</numerusform>
+            <numerusform>A loop is running, up to %n clicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No loop is running; a loop stops at %n clicks</source>
+        <translation>
+            <numerusform>No loop is running; a loop stops at %n clicks</numerusform>
+            <numerusform>No loop is running; a loop stops at %n clicks</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -47,20 +47,28 @@ QString Amount(double value)
     return text;
 }
 
-QString Objects(double perClick)
+QString English(const char* phrase)
 {
-    const QString amount = Amount(perClick);
-    return amount == QLatin1String("1") ? QStringLiteral("1 object")
-                                        : QStringLiteral("%1 objects").arg(amount);
+    return QString::fromUtf8(phrase);
 }
 
-QString Bytes(double perClick)
+QString Objects(double perClick, VerdictWords words)
+{
+    const QString amount = Amount(perClick);
+    return amount == QLatin1String("1")
+               ? words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "1 object"))
+               : words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "%1 objects")).arg(amount);
+}
+
+QString Bytes(double perClick, VerdictWords words)
 {
     if (perClick < 1024)
-        return QStringLiteral("%1 bytes").arg(std::llround(perClick));
+        return words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "%1 bytes"))
+            .arg(std::llround(perClick));
     if (perClick < 1024 * 1024)
-        return QStringLiteral("%1 KiB").arg(Amount(perClick / 1024));
-    return QStringLiteral("%1 MiB").arg(Amount(perClick / (1024 * 1024)));
+        return words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "%1 KiB")).arg(Amount(perClick / 1024));
+    return words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "%1 MiB"))
+        .arg(Amount(perClick / (1024 * 1024)));
 }
 
 QString Grouped(qint64 number)
@@ -177,33 +185,37 @@ LoopSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint6
     return summary;
 }
 
-QString Verdict(const LoopSummary& summary, qsizetype measured)
+QString Verdict(const LoopSummary& summary, qsizetype measured, VerdictWords words)
 {
+    if (!words)
+        words = &English;
     if (summary.clicks == 0)
-        return QStringLiteral("no clicks recorded");
+        return words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "no clicks recorded"));
     QStringList parts;
     if (measured < kJudgedClicks) {
-        parts << QStringLiteral("too few clicks to judge");
+        parts << words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "too few clicks to judge"));
     } else {
         QStringList growth;
         if (summary.objectsPerClick >= GrowthThresholds::objectsPerClick)
-            growth << Objects(summary.objectsPerClick);
+            growth << Objects(summary.objectsPerClick, words);
         if (summary.heapBytesPerClick >= GrowthThresholds::heapBytesPerClick)
-            growth << Bytes(summary.heapBytesPerClick);
+            growth << Bytes(summary.heapBytesPerClick, words);
         if (!growth.isEmpty())
-            parts << QStringLiteral("grows about %1 per click")
-                         .arg(growth.join(QLatin1String(" and ")));
+            parts << words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "grows about %1 per click"))
+                         .arg(growth.join(words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", " and "))));
         // How much slower the last measured clicks are than the first, by the trend.
         const double change = summary.durationTrendPerThousand * double(measured) / 1000;
         if (change >= GrowthThresholds::durationChange &&
             change * double(summary.durationNsMedian) >= GrowthThresholds::durationNs)
-            parts << QStringLiteral("clicks slow down by %1% per 1,000")
+            parts << words(QT_TRANSLATE_NOOP("Cyclomat::Verdict",
+                                             "clicks slow down by %1% per 1,000"))
                          .arg(Amount(summary.durationTrendPerThousand * 100));
     }
     if (summary.failures > 0)
-        parts << QStringLiteral("%1 of %2 clicks failed")
+        parts << words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "%1 of %2 clicks failed"))
                      .arg(Grouped(summary.failures), Grouped(summary.clicks));
-    return parts.isEmpty() ? QStringLiteral("flat") : parts.join(QLatin1String("; "));
+    return parts.isEmpty() ? words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "flat"))
+                           : parts.join(words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "; ")));
 }
 
 } // namespace Cyclomat

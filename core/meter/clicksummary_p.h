@@ -73,7 +73,13 @@ CYCLOMAT_CORE_EXPORT double BlockMedianTrend(std::span<const double> at,
 CYCLOMAT_CORE_EXPORT LoopSummary Summarize(std::span<const ClickRecord> records, qint64 clicks,
                                            qint64 failures);
 
+// The words of a verdict: each phrase of it (all marked for the catalogs in the context
+// "Cyclomat::Verdict") as its reader reads it. Without them the verdict is English, as reports
+// store it and programs compare it; a window shows it translated.
+using VerdictWords = QString (*)(const char* phrase);
+
 // The verdict on a summary's numbers, after `measured` clicks past the warm-up.
-CYCLOMAT_CORE_EXPORT QString Verdict(const LoopSummary& summary, qsizetype measured);
+CYCLOMAT_CORE_EXPORT QString Verdict(const LoopSummary& summary, qsizetype measured,
+                                     VerdictWords words = nullptr);
 
 } // namespace Cyclomat

@@ -4,6 +4,7 @@
 #include "convert_p.h"
 #include "exception_p.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace Cyclomat {
@@ -69,7 +70,9 @@ qint32 StrToInt(const QString& text)
 {
     if (const auto value = ParseInt(text))
         return *value;
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    throw EConvertError(
+        QCoreApplication::translate("Cyclomat::StrToInt", "'%1' is not a valid integer value")
+            .arg(text));
 }
 
 qint32 StrToIntDef(const QString& text, qint32 fallback)

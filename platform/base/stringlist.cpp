@@ -5,6 +5,7 @@
 #include "piecework_p.h"
 #include "stringlist_p.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QStringDecoder>
@@ -145,11 +146,14 @@ void TStrings::LoadFromFile(const QString& fileName)
 void TStrings::LoadFromFile(const QString& fileName, const QByteArray& nativeName)
 {
     const auto refuse = [&fileName](const QString& cause) {
-        throw EInOutError(QStringLiteral("Cannot open \"%1\": %2").arg(fileName, cause));
+        throw EInOutError(
+            QCoreApplication::translate("Cyclomat::TStrings", "Cannot open \"%1\": %2")
+                .arg(fileName, cause));
     };
     const auto failToRead = [&fileName](int error) {
         throw EInOutError(
-            QStringLiteral("Cannot read \"%1\": %2").arg(fileName, qt_error_string(error)));
+            QCoreApplication::translate("Cyclomat::TStrings", "Cannot read \"%1\": %2")
+                .arg(fileName, qt_error_string(error)));
     };
     // Opened first, then looked at: what is checked is what is read, even if the name is made to
     // lead elsewhere meanwhile. Opening does not wait, not even for a pipe without a writer, and
@@ -166,9 +170,11 @@ void TStrings::LoadFromFile(const QString& fileName, const QByteArray& nativeNam
     if (S_ISDIR(entry.st_mode))
         refuse(qt_error_string(EISDIR));
     if (!S_ISREG(entry.st_mode))
-        refuse(QStringLiteral("not a regular file"));
+        refuse(QCoreApplication::translate("Cyclomat::TStrings", "not a regular file"));
     const QString tooLarge =
-        QStringLiteral("larger than %1 MiB, the limit for a text file").arg(kMaxTextFileSize >> 20);
+        QCoreApplication::translate("Cyclomat::TStrings",
+                                    "larger than %1 MiB, the limit for a text file")
+            .arg(kMaxTextFileSize >> 20);
     if (entry.st_size > kMaxTextFileSize)
         refuse(tooLarge);
 

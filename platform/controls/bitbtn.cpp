@@ -61,7 +61,7 @@ void TBitBtn::SetKind(TBitBtnKind kind)
         return;
     kind_ = kind;
     if (kind_ != bkCustom) {
-        SetCaption(kind_ == bkOK ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+        SetCaption(kind_ == bkOK ? tr("OK") : tr("Cancel"));
         SetModalResult(kind_ == bkOK ? mrOk : mrCancel);
         SetDefault(kind_ == bkOK);
         SetCancel(kind_ == bkCancel);

@@ -6,6 +6,7 @@
 #include "colornames_p.h"
 #include "formreader_p.h"
 #include "formregistry_p.h"
+#include "formtexts_p.h"
 #include "formvalues_p.h"
 #include "platform/controls/control_p.h"
 
@@ -475,7 +476,10 @@ private:
                 fixups_.push_back({target, property, Identifier(value, subject), value.token.at});
                 return;
             }
-            if (!property.write(target, Convert(property, kind, value, subject)))
+            QVariant converted = Convert(property, kind, value, subject);
+            if (IsShownText(property))
+                converted = ShownText(*target, property, converted, context_);
+            if (!property.write(target, converted))
                 Fail(value.token.at, QStringLiteral("Cannot set %1").arg(subject));
             return;
         }
@@ -640,6 +644,8 @@ private:
     }
 
     TComponent& root_;
+    // The texts of the form are translated in the context of its class, as those of its code.
+    const QByteArray context_ = root_.metaObject()->className();
     Lexer lexer_;
     Token token_;
     std::vector<QPointer<TComponent>> created_;

@@ -5,6 +5,7 @@
 
 #include "colornames_p.h"
 #include "formregistry_p.h"
+#include "formtexts_p.h"
 #include "formvalues_p.h"
 #include "formwriter_p.h"
 #include "platform/controls/control_p.h"
@@ -95,7 +96,9 @@ private:
             if (qstrcmp(property.name(), "objectName") == 0)
                 continue;
             const ValueKind kind = KindOf(property);
-            const QVariant value = property.read(&object);
+            const QVariant value = IsShownText(property)
+                                       ? StoredText(object, property, property.read(&object))
+                                       : property.read(&object);
             const QString name = prefix + QLatin1String(property.name());
             if (kind == ValueKind::Object) {
                 if (const QObject* nested = ObjectOf(value); nested && IsStored(object, property))
