@@ -95,12 +95,12 @@
     <message>
         <location line="+2"/>
         <source>Milliseconds between the clicks, 1 to 65535 (default 10).</source>
-        <translation>Millisekunden zwischen den Klicks, 1 bis 65535 (Vorgabe 10).</translation>
+        <translation>Millisekunden zwischen den Klicks, 1 bis 65535 (Standardwert 10).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Clicks in the loop (default 1000).</source>
-        <translation>Anzahl der Klicks in der Schleife (Vorgabe 1000).</translation>
+        <translation>Anzahl der Klicks in der Schleife (Standardwert 1000).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -110,7 +110,7 @@
     <message>
         <location line="+4"/>
         <source>Seconds to wait for the program&apos;s window and the button (default 10).</source>
-        <translation>Wartezeit in Sekunden auf das Fenster des Programms und den Knopf (Vorgabe 10).</translation>
+        <translation>Wartezeit in Sekunden auf das Fenster des Programms und den Knopf (Standardwert 10).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -135,7 +135,7 @@
     <message>
         <location line="+4"/>
         <source>Starts PROGRAM with a probe in it that clicks one of its buttons in a loop and measures what each click cost: the time, the heap and the live objects. The exit code tells the verdict: 0 flat, 3 growth, 4 a slowdown, 5 failed clicks, 1 could not attach, 2 a mistake in the command line.</source>
-        <translation>Startet PROGRAMM mit einer Sonde darin, die einen seiner Knöpfe in einer Schleife klickt und misst, was jeder Klick gekostet hat: die Zeit, den Heap und die lebenden Objekte. Der Rückgabewert nennt den Befund: 0 gleichbleibend, 3 Wachstum, 4 eine Verlangsamung, 5 fehlgeschlagene Klicks, 1 Anhängen nicht möglich, 2 ein Fehler in der Kommandozeile.</translation>
+        <translation>Startet PROGRAMM mit einer Sonde darin, die einen seiner Knöpfe in einer Schleife klickt und misst, was jeder Klick gekostet hat: die Zeit, den Heap und die lebenden Objekte. Der Rückgabewert nennt den Befund: 0 unauffällig, 3 Wachstum, 4 eine Verlangsamung, 5 fehlgeschlagene Klicks, 1 Anhängen nicht möglich, 2 ein Fehler in der Kommandozeile.</translation>
     </message>
     <message>
         <location line="+9"/>
