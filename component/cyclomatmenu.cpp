@@ -12,7 +12,7 @@ QMenu* CreateCyclomatMenu(QWidget& parent, CyclomatMenuActions actions)
 {
     auto* menu = new QMenu(&parent);
     menu->setObjectName(QStringLiteral("CyclomatMenu"));
-    menu->setAccessibleName(QStringLiteral("Cyclomat"));
+    menu->setAccessibleName(QCoreApplication::translate("Cyclomat::CyclomatMenu", "Cyclomat"));
     const auto add = [&](const QString& text, std::function<void()> action) {
         // Queued: the choice may open a window or a modal dialog, after the menu's own work.
         QObject::connect(menu->addAction(text), &QAction::triggered, &parent, std::move(action),

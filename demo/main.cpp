@@ -206,7 +206,7 @@ int main(int argc, char* argv[])
     QString noDisplay;
     {
         QCoreApplication beforeDisplay(argc, argv);
-        InstallProgramTranslations(beforeDisplay);
+        InstallQtTranslations(beforeDisplay);
         commandLine.emplace();
         commandLine->ReadBeforeApplication(beforeDisplay);
         // Said once the display has failed, when no application object is left to translate it.
@@ -224,7 +224,7 @@ int main(int argc, char* argv[])
         const PlatformStart platformStart(noDisplay);
         app = std::make_unique<QApplication>(argc, argv);
     }
-    InstallProgramTranslations(*app);
+    InstallQtTranslations(*app);
     commandLine->ReadWithApplication(*app);
     IdentifyToDesktop();
     Application().SetTitle(QCoreApplication::translate("TForm1", "Cyclomat Demo"));

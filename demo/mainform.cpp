@@ -4,6 +4,7 @@
 #include "mainform.h"
 
 #include "about.h"
+#include "core/l10n/translations_p.h"
 #include "platform/controls/bitbtn_p.h"
 #include "platform/controls/edit_p.h"
 #include "platform/controls/image_p.h"
@@ -12,12 +13,23 @@
 #include "platform/controls/panel_p.h"
 #include "platform/forms/formreader_p.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
 using namespace Cyclomat;
 
 TForm1* Form1 = nullptr;
+
+namespace {
+// The forms' texts come with them, in any program that shows them.
+void InstallCatalog()
+{
+    InstallTranslations(QStringLiteral("cyclomat-demo"));
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallCatalog)
 
 TForm1::TForm1(TComponent* owner) : TForm(owner)
 {

@@ -3,8 +3,6 @@
 
 #include "program.h"
 
-#include "core/l10n/translations_p.h"
-
 #include <QApplication>
 #include <QEvent>
 #include <QIconEngine>
@@ -128,9 +126,8 @@ void IdentifyProgram()
     QCoreApplication::setApplicationVersion(QStringLiteral(CYCLOMAT_DEMO_VERSION));
 }
 
-void InstallProgramTranslations(QCoreApplication& app)
+void InstallQtTranslations(QCoreApplication& app)
 {
-    Cyclomat::InstallTranslations(QStringLiteral("cyclomat-demo"));
     auto* qt = new QTranslator(&app);
     if (qt->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

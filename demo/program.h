@@ -15,9 +15,9 @@ class QWidget;
 
 // Gives the program its name and version; needs no application object yet.
 void IdentifyProgram();
-// Gives `app`, the application of the moment, the program's texts and Qt's own (its dialogs',
-// its standard buttons', its command line's) in the user's language.
-void InstallProgramTranslations(QCoreApplication& app);
+// Gives `app`, the application of the moment, Qt's own texts (its dialogs', its standard
+// buttons', its command line's) in the user's language; the program's come with its forms.
+void InstallQtTranslations(QCoreApplication& app);
 // Tells the desktop which entry started the program. Needs the application object, and comes
 // before the program's first window.
 void IdentifyToDesktop();

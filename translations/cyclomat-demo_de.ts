@@ -162,7 +162,7 @@ Auch die Optionen von Qt selbst, etwa -platform, -style, -display und -reverse, 
     </message>
     <message>
         <source>Initial state</source>
-        <translation>Ausgangszustand</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>View next $WinDir\*.ini file</source>

@@ -179,6 +179,10 @@
         <source>&amp;Properties…</source>
         <translation>&amp;Eigenschaften …</translation>
     </message>
+    <message>
+        <source>Cyclomat</source>
+        <translation>Cyclomat</translation>
+    </message>
 </context>
 <context>
     <name>Cyclomat::Quantity</name>
