@@ -21,7 +21,7 @@ Control {
     // The loop whose clicks are shown: a CyclomatLoop, or a CyclomatButton's loop.
     property CyclomatLoop loop
     property int refreshInterval: 500
-    // What the view shows now.
+    // The verdict that the view shows now, as the report words it.
     readonly property string verdict: d.summary ? d.summary.verdict : ""
 
     implicitWidth: 480
@@ -86,7 +86,7 @@ Control {
         Label {
             objectName: "verdict"
             Layout.fillWidth: true
-            text: view.verdict
+            text: d.summary ? d.summary.shownVerdict : ""
             font.bold: true
             color: d.text
             wrapMode: Text.Wrap

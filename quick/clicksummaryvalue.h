@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <utility>
 
 namespace Cyclomat {
 
@@ -26,9 +27,13 @@ class ClickSummaryValue {
     Q_PROPERTY(double objectsPerClick READ objectsPerClick CONSTANT)
     Q_PROPERTY(double durationTrendPerThousand READ durationTrendPerThousand CONSTANT)
     Q_PROPERTY(QString verdict READ verdict CONSTANT)
+    Q_PROPERTY(QString shownVerdict READ shownVerdict CONSTANT)
 public:
     ClickSummaryValue() = default;
-    explicit ClickSummaryValue(const LoopSummary& summary) : summary_(summary) {}
+    ClickSummaryValue(const LoopSummary& summary, QString shownVerdict)
+        : summary_(summary), shownVerdict_(std::move(shownVerdict))
+    {
+    }
 
     // Counts and nanoseconds as numbers, which hold them exactly up to 2^53.
     double clicks() const { return double(summary_.clicks); }
@@ -39,9 +44,12 @@ public:
     double objectsPerClick() const { return summary_.objectsPerClick; }
     double durationTrendPerThousand() const { return summary_.durationTrendPerThousand; }
     QString verdict() const { return summary_.verdict; }
+    // The verdict in the user's language, as the view shows it.
+    QString shownVerdict() const { return shownVerdict_; }
 
 private:
     LoopSummary summary_;
+    QString shownVerdict_;
 };
 
 } // namespace Cyclomat

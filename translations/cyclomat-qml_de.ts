@@ -21,12 +21,12 @@
     <message>
         <location line="+3"/>
         <source>Per click: heap %1, objects %2</source>
-        <translation>Je Klick: Heap %1, Objekte %2</translation>
+        <translation>Pro Klick: Heap %1, Objekte %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Duration per 1,000 clicks: %1</source>
-        <translation>Dauer je 1.000 Klicks: %1</translation>
+        <translation>Dauer pro 1.000 Klicks: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -79,6 +79,74 @@
     </message>
 </context>
 <context>
+    <name>Cyclomat::Verdict</name>
+    <message>
+        <location filename="../core/meter/clicksummary.cpp" line="+59"/>
+        <source>1 object</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 objects</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 KiB</source>
+        <translation>%1 KiB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <location line="+123"/>
+        <source>no clicks recorded</source>
+        <translation>keine Klicks aufgezeichnet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>too few clicks to judge</source>
+        <translation>zu wenige Klicks für einen Befund</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>grows about %1 per click</source>
+        <translation>wächst um etwa %1 pro Klick</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>clicks slow down by %1% per 1,000</source>
+        <translation>Klicks werden pro 1.000 um %1 % langsamer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of %2 clicks failed</source>
+        <translation>%1 von %2 Klicks fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>flat</source>
+        <translation>unauffällig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+</context>
+<context>
     <name>CyclomatButton</name>
     <message>
         <location filename="../quick/CyclomatButton.qml" line="+80"/>
@@ -107,8 +175,8 @@
         <location line="+1"/>
         <source>No loop is running; a loop stops at %n clicks</source>
         <translation>
-            <numerusform>Keine Schleife läuft; eine Schleife hält nach %n Klick an</numerusform>
-            <numerusform>Keine Schleife läuft; eine Schleife hält nach %n Klicks an</numerusform>
+            <numerusform>Keine Schleife läuft; eine Schleife endet nach %n Klick</numerusform>
+            <numerusform>Keine Schleife läuft; eine Schleife endet nach %n Klicks</numerusform>
         </translation>
     </message>
     <message>
@@ -124,7 +192,7 @@
     <message>
         <location line="+29"/>
         <source>Wrong Interval value %1. Changed to %2</source>
-        <translation>Falscher Wert %1 für Interval. Auf %2 geändert</translation>
+        <translation>Ungültiger Wert %1 für Interval. Auf %2 geändert</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -139,12 +207,12 @@
     <message>
         <location line="+10"/>
         <source>Interval :</source>
-        <translation>Interval:</translation>
+        <translation>Intervall:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Interval</source>
-        <translation>Interval</translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -159,12 +227,12 @@
     <message>
         <location line="+2"/>
         <source>LoopLimit :</source>
-        <translation>LoopLimit:</translation>
+        <translation>Klickgrenze:</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>LoopLimit</source>
-        <translation>LoopLimit</translation>
+        <translation>Klickgrenze</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -174,27 +242,27 @@
     <message>
         <location line="+7"/>
         <source>Set Default</source>
-        <translation>Vorgabe setzen</translation>
+        <translation>Standardwert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set LoopLimit default value, i.e. 1000000</source>
-        <translation>LoopLimit auf den Vorgabewert setzen, also 1000000</translation>
+        <translation>LoopLimit auf den Standardwert setzen, also 1000000</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Count :</source>
-        <translation>Count:</translation>
+        <translation>Zählerstand:</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Count</source>
-        <translation>Count</translation>
+        <translation>Zählerstand</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Reset Count</source>
-        <translation>Count zurücksetzen</translation>
+        <translation>Zähler zurücksetzen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -212,7 +280,7 @@
     <message>
         <location line="+2"/>
         <source>bytes</source>
-        <translation>Byte</translation>
+        <translation>Bytes</translation>
     </message>
 </context>
 </TS>

@@ -265,7 +265,11 @@ void Session::Finish()
     }
     channel_.Send(Event::Verdict, fields);
     if (Panel* panel = face_->ThePanel()) {
-        panel->ShowStatus(summary.verdict);
+        // The summary's verdict is English, as the report and the command take it; the panel
+        // words it anew, in the widget's catalog that its library installs in the program.
+        panel->ShowStatus(Verdict(summary, measured, [](const char* phrase) {
+            return QCoreApplication::translate("Cyclomat::Verdict", phrase);
+        }));
         // A program about to close shows no statistics window.
         if (!settings_.quit)
             panel->ShowStatistics(loop_->Meter());

@@ -132,13 +132,13 @@ Item {
             compare(heard.description, data.caption.trim())
             compare(Engine.accessible(child(button, "counter")).description,
                     data.looping ? "Eine Schleife läuft, bis zu 1000000 Klicks"
-                                 : "Keine Schleife läuft; eine Schleife hält nach 1000000 Klicks an")
+                                 : "Keine Schleife läuft; eine Schleife endet nach 1000000 Klicks")
         }
 
         function test_screenReaderHearsGermanPlurals_data() {
             return [
-                {tag: "one click", limit: 1, description: "Keine Schleife läuft; eine Schleife hält nach 1 Klick an"},
-                {tag: "two clicks", limit: 2, description: "Keine Schleife läuft; eine Schleife hält nach 2 Klicks an"},
+                {tag: "one click", limit: 1, description: "Keine Schleife läuft; eine Schleife endet nach 1 Klick"},
+                {tag: "two clicks", limit: 2, description: "Keine Schleife läuft; eine Schleife endet nach 2 Klicks"},
             ]
         }
         function test_screenReaderHearsGermanPlurals(data) {
@@ -158,22 +158,22 @@ Item {
             const popup = settings.contentItem.parent
             const shown = shownTexts(popup)
             // The count is a number, the program's own.
-            compare(textsIn(shown).sort(), ["0", "Abbrechen", "Count zurücksetzen", "Count:",
-                                            "Eigenschaften von stepper", "Interval:",
-                                            "LoopLimit:", "Millisekunden", "OK",
-                                            "Vorgabe setzen"].sort())
+            compare(textsIn(shown).sort(), ["0", "Abbrechen", "Eigenschaften von stepper",
+                                            "Intervall:", "Klickgrenze:", "Millisekunden", "OK",
+                                            "Standardwert", "Zähler zurücksetzen",
+                                            "Zählerstand:"].sort())
             verifyRoomFor(shown)
             compare(child(button, "intervalField").ToolTip.text,
                     "Wert der Eigenschaft Interval in Millisekunden (0–65535)")
             compare(child(button, "setDefault").ToolTip.text,
-                    "LoopLimit auf den Vorgabewert setzen, also 1000000")
+                    "LoopLimit auf den Standardwert setzen, also 1000000")
 
             // The longest text that they show, a correction, has its room as well.
             const interval = child(button, "intervalField")
             interval.text = "99999"
             interval.forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(child(button, "message").text, "Falscher Wert 99999 für Interval. Auf 65535 geändert")
+            compare(child(button, "message").text, "Ungültiger Wert 99999 für Interval. Auf 65535 geändert")
             verifyRoomFor(shownTexts(popup))
         }
 
@@ -185,6 +185,7 @@ Item {
             for (const title of ["Klickdauer", "Belegter Heap", "Lebende Objekte"])
                 verify(shown.includes(title), title + " in " + JSON.stringify(shown))
             compare(shown.filter((text) => text === "Keine Klicks aufgezeichnet").length, 3)
+            compare(child(view, "verdict").text, "keine Klicks aufgezeichnet")
             verifyRoomFor(shownTexts(view))
 
             const loop = view.loop
@@ -193,12 +194,16 @@ Item {
             for (let i = 1; i < 600; ++i)
                 Engine.tick(loop)
             tryVerify(() => child(view, "summary").text.startsWith("Klicks: 600,"), 5000)
+            // The verdict in words for its reader; the view's verdict stays the report's.
+            verify(child(view, "verdict").text.startsWith("wächst um etwa 1 Objekt"),
+                   child(view, "verdict").text)
+            verify(view.verdict.startsWith("grows about 1 object"), view.verdict)
             const summary = child(view, "summary").text.split("\n")
             compare(summary[0], "Klicks: 600, fehlgeschlagen: 0")
             verify(/^Dauer: Median [0-9,]+ [µm]?s, 99\. Perzentil [0-9,]+ [µm]?s$/.test(summary[1]),
                    summary[1])
-            verify(summary[2].startsWith("Je Klick: Heap "), summary[2])
-            verify(summary[3].startsWith("Dauer je 1.000 Klicks: "), summary[3])
+            verify(summary[2].startsWith("Pro Klick: Heap "), summary[2])
+            verify(summary[3].startsWith("Dauer pro 1.000 Klicks: "), summary[3])
             verify(Engine.accessible(child(view, "objectsPlot")).description
                        .startsWith("Von "))
             verifyRoomFor(shownTexts(view))
