@@ -107,9 +107,8 @@ Control {
                     .arg(Quantity.write(Quantity.count, d.summary.objectsPerClick)),
                 qsTr("Duration per 1,000 clicks: %1")
                     .arg(isNaN(d.summary.durationTrendPerThousand) ? qsTr("not known")
-                         : (d.summary.durationTrendPerThousand > 0 ? "+" : "")
-                           + Quantity.decimal((d.summary.durationTrendPerThousand * 100).toFixed(1))
-                           + "%")
+                         : qsTr("%1%").arg((d.summary.durationTrendPerThousand > 0 ? "+" : "")
+                           + Quantity.decimal((d.summary.durationTrendPerThousand * 100).toFixed(1))))
             ].join("\n")
         }
 

@@ -34,7 +34,12 @@
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+1"/>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Click duration</source>
         <translation>Klickdauer</translation>
     </message>

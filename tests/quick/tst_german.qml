@@ -203,7 +203,8 @@ Item {
             verify(/^Dauer: Median [0-9,]+ [µm]?s, 99\. Perzentil [0-9,]+ [µm]?s$/.test(summary[1]),
                    summary[1])
             verify(summary[2].startsWith("Pro Klick: Heap "), summary[2])
-            verify(summary[3].startsWith("Dauer pro 1.000 Klicks: "), summary[3])
+            verify(/^Dauer pro 1.000 Klicks: ([+-]?[0-9]+,[0-9] %|unbekannt)$/.test(summary[3]),
+                   summary[3])
             verify(Engine.accessible(child(view, "objectsPlot")).description
                        .startsWith("Von "))
             verifyRoomFor(shownTexts(view))
