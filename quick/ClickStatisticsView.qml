@@ -53,6 +53,10 @@ Control {
             summary = view.loop ? view.loop.summary : null
             refreshPlots()
         }
+        // A fraction as a signed percentage, to a tenth.
+        function trend(fraction) {
+            return (fraction > 0 ? "+" : "") + Quantity.decimal((fraction * 100).toFixed(1))
+        }
         function refreshPlots() {
             durationRow.plot.refresh()
             heapRow.plot.refresh()
@@ -107,8 +111,7 @@ Control {
                     .arg(Quantity.write(Quantity.count, d.summary.objectsPerClick)),
                 qsTr("Duration per 1,000 clicks: %1")
                     .arg(isNaN(d.summary.durationTrendPerThousand) ? qsTr("not known")
-                         : qsTr("%1%").arg((d.summary.durationTrendPerThousand > 0 ? "+" : "")
-                           + Quantity.decimal((d.summary.durationTrendPerThousand * 100).toFixed(1))))
+                         : qsTr("%1%").arg(d.trend(d.summary.durationTrendPerThousand)))
             ].join("\n")
         }
 

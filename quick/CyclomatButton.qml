@@ -213,8 +213,8 @@ Button {
             Accessible.role: Accessible.StaticText
             Accessible.name: qsTr("Count %1").arg(loop.count)
             Accessible.description: loop.looping
-                                    ? qsTr("A loop is running, up to %n clicks", "", loop.loopLimit)
-                                    : qsTr("No loop is running; a loop stops at %n clicks", "", loop.loopLimit)
+                ? qsTr("A loop is running, up to %n clicks", "", loop.loopLimit)
+                : qsTr("No loop is running; a loop stops at %n clicks", "", loop.loopLimit)
             Accessible.onPressAction: loop.resumeOrStop()
 
             Text {

@@ -9,7 +9,7 @@
         <translation>Klickstatistik</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Clicks: %1, failed: %2</source>
         <translation>Klicks: %1, fehlgeschlagen: %2</translation>
     </message>
@@ -39,7 +39,7 @@
         <translation>%1 %</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
         <source>Click duration</source>
         <translation>Klickdauer</translation>
     </message>

@@ -137,8 +137,10 @@ Item {
 
         function test_screenReaderHearsGermanPlurals_data() {
             return [
-                {tag: "one click", limit: 1, description: "Keine Schleife läuft; eine Schleife endet nach 1 Klick"},
-                {tag: "two clicks", limit: 2, description: "Keine Schleife läuft; eine Schleife endet nach 2 Klicks"},
+                {tag: "one click", limit: 1,
+                 description: "Keine Schleife läuft; eine Schleife endet nach 1 Klick"},
+                {tag: "two clicks", limit: 2,
+                 description: "Keine Schleife läuft; eine Schleife endet nach 2 Klicks"},
             ]
         }
         function test_screenReaderHearsGermanPlurals(data) {
@@ -173,7 +175,8 @@ Item {
             interval.text = "99999"
             interval.forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(child(button, "message").text, "Ungültiger Wert 99999 für Interval. Auf 65535 geändert")
+            compare(child(button, "message").text,
+                    "Ungültiger Wert 99999 für Interval. Auf 65535 geändert")
             verifyRoomFor(shownTexts(popup))
         }
 
@@ -200,7 +203,8 @@ Item {
             verify(view.verdict.startsWith("grows about 1 object"), view.verdict)
             const summary = child(view, "summary").text.split("\n")
             compare(summary[0], "Klicks: 600, fehlgeschlagen: 0")
-            verify(/^Dauer: Median [0-9,]+ [µm]?s, 99\. Perzentil [0-9,]+ [µm]?s$/.test(summary[1]),
+            const duration = /^Dauer: Median [0-9,]+ [µm]?s, 99\. Perzentil [0-9,]+ [µm]?s$/
+            verify(duration.test(summary[1]),
                    summary[1])
             verify(summary[2].startsWith("Pro Klick: Heap "), summary[2])
             verify(/^Dauer pro 1.000 Klicks: ([+-]?[0-9]+,[0-9] %|unbekannt)$/.test(summary[3]),
