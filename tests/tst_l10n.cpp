@@ -19,7 +19,7 @@
 #include "platform/forms/formreader_p.h"
 #include "platform/forms/formwriter_p.h"
 #include "statistics/clickstatisticswindow_p.h"
-#include "widget/cyclomatwidget.h"
+#include "widget/cyclomatwidget_p.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,14 +102,17 @@ CyclomatWidget* ShowWidget(Shown& shown)
     return widget;
 }
 
-// The statistics window of a few recorded clicks.
+// The statistics window of a loop of a few clicks, too few to judge.
 void ShowStatistics(Shown& shown)
 {
     CyclomatWidget* widget = ShowWidget(shown);
     shown.windows.clear();
     widget->setRecording(true);
-    for (int click = 0; click < 3; ++click)
-        widget->click();
+    widget->setLoopLimit(10);
+    TCyclomat& cyclomat = *CyclomatWidgetPrivate::get(widget)->cyclomat();
+    cyclomat.StartLoop();
+    while (cyclomat.Loop().Timer().DeliverTick()) {
+    }
     widget->showClickStatistics();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<ClickStatisticsWindow*>(window))
@@ -194,6 +197,7 @@ private Q_SLOTS:
 
     void everyShownTextComesFromACatalog_data();
     void everyShownTextComesFromACatalog();
+    void statisticsWindowGivesEveryTextItsRoom();
 
 private:
     QTemporaryDir windowsDir;
@@ -266,7 +270,7 @@ void TestL10n::showsGerman_data()
     row("a button of the statistics window", ShowStatistics, "ClickStatistics/SaveCsv text",
         "Als &CSV speichern …");
     row("the verdict", ShowStatistics, "ClickStatistics/Verdict text",
-        "keine Klicks aufgezeichnet");
+        "zu wenige Klicks für einen Befund");
     row("a value's name", ShowStatistics, "ClickStatistics/Failures accessible name",
         "Fehlschläge: 0");
 }
@@ -334,6 +338,31 @@ void TestL10n::everyShownTextComesFromACatalog()
             if (!text.text.contains(QStringLiteral("⟦")) && !MayGoUnmarked(text.text))
                 unmarked << QStringLiteral("%1: \"%2\"").arg(text.where, text.text);
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1String("\n"))));
+}
+
+// The forms' captions are the appearance suite's to check; the statistics window lays itself out,
+// and each of its texts has to get the room it asks for, in any language.
+void TestL10n::statisticsWindowGivesEveryTextItsRoom()
+{
+    if (!InGerman() && !InPseudoLocale())
+        QSKIP("for a run in another language");
+    ShowStatistics(shown);
+    QCOMPARE(shown.windows.size(), 1);
+    QWidget& window = *shown.windows.first();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList cramped;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        if (!widget->isVisible() ||
+            !(qobject_cast<const QAbstractButton*>(widget) || (label && !label->wordWrap())))
+            continue;
+        if (widget->width() < widget->minimumSizeHint().width())
+            cramped << QStringLiteral("%1 is %2 wide, needs %3")
+                           .arg(Where(*widget))
+                           .arg(widget->width())
+                           .arg(widget->minimumSizeHint().width());
+    }
+    QVERIFY2(cramped.isEmpty(), qPrintable(cramped.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TestL10n)
