@@ -22,29 +22,29 @@ namespace Cyclomat {
 namespace {
 
 // The catalogs asked for so far: each application gets them all, also one that starts later.
-struct Requests {
+struct Requested {
     QMutex mutex;
     QStringList catalogs;
     bool hooked = false;
 };
 
-Requests& requests()
+Requested& TheRequests()
 {
-    static Requests instance;
+    static Requested instance;
     return instance;
 }
 
 // The translator of a catalog is the application's child of this name, so that a catalog is
 // installed once per application and goes with it.
-QString translatorName(const QString& catalog)
+QString TranslatorName(const QString& catalog)
 {
     return QStringLiteral("cyclomat-catalog:") + catalog;
 }
 
 // On the application's thread.
-void installInto(QCoreApplication& application, const QString& catalog)
+void InstallInto(QCoreApplication& application, const QString& catalog)
 {
-    const QString name = translatorName(catalog);
+    const QString name = TranslatorName(catalog);
     if (application.findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly))
         return;
     // Kept even when nothing loads, so that the search is not repeated.
@@ -56,7 +56,7 @@ void installInto(QCoreApplication& application, const QString& catalog)
         QCoreApplication::installTranslator(translator);
 }
 
-void installRequested()
+void InstallRequested()
 {
     // Another thread's first request leaves the application to its own thread (see below).
     QCoreApplication* application = QCoreApplication::instance();
@@ -64,15 +64,15 @@ void installRequested()
         return;
     QStringList catalogs;
     {
-        QMutexLocker lock(&requests().mutex);
-        catalogs = requests().catalogs;
+        QMutexLocker lock(&TheRequests().mutex);
+        catalogs = TheRequests().catalogs;
     }
     for (const QString& catalog : std::as_const(catalogs))
-        installInto(*application, catalog);
+        InstallInto(*application, catalog);
 }
 
 // The file that holds this code: the shared library, or the program a static one is part of.
-QString ownFile()
+QString OwnFile()
 {
 #ifdef CYCLOMAT_CORE_STATIC_DEFINE
     return QCoreApplication::applicationFilePath();
@@ -87,7 +87,7 @@ QString ownFile()
 
 // Whether the code runs from the build tree: the library where the build put it, or a program
 // of the build linked with a static one.
-bool inBuildTree(const QString& ownDirectory)
+bool InBuildTree(const QString& ownDirectory)
 {
     const QString buildDirectory =
         QFileInfo(QStringLiteral(CYCLOMAT_BUILD_BINARY_DIR)).canonicalFilePath();
@@ -104,8 +104,8 @@ bool inBuildTree(const QString& ownDirectory)
 
 QString TranslationsDirectory()
 {
-    const QString ownDirectory = QFileInfo(ownFile()).canonicalPath();
-    if (inBuildTree(ownDirectory))
+    const QString ownDirectory = QFileInfo(OwnFile()).canonicalPath();
+    if (InBuildTree(ownDirectory))
         return QStringLiteral(CYCLOMAT_BUILD_TRANSLATIONS_DIR);
     return QDir::cleanPath(ownDirectory + u'/' + QStringLiteral(CYCLOMAT_INSTALLED_TRANSLATIONS));
 }
@@ -114,25 +114,25 @@ void InstallTranslations(const QString& catalog)
 {
     bool hook = false;
     {
-        QMutexLocker lock(&requests().mutex);
-        if (!requests().catalogs.contains(catalog))
-            requests().catalogs.append(catalog);
-        hook = !std::exchange(requests().hooked, true);
+        QMutexLocker lock(&TheRequests().mutex);
+        if (!TheRequests().catalogs.contains(catalog))
+            TheRequests().catalogs.append(catalog);
+        hook = !std::exchange(TheRequests().hooked, true);
     }
     // From now on at the start of every application; Qt runs it at once if one exists.
     if (hook)
-        qAddPreRoutine(&installRequested);
+        qAddPreRoutine(&InstallRequested);
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
     if (QThread::currentThread() == application->thread())
-        installInto(*application, catalog);
+        InstallInto(*application, catalog);
     else
         QMetaObject::invokeMethod(
             application,
             [catalog] {
                 if (QCoreApplication* current = QCoreApplication::instance())
-                    installInto(*current, catalog);
+                    InstallInto(*current, catalog);
             },
             Qt::QueuedConnection);
 }
