@@ -37,6 +37,7 @@
 #include <QTranslator>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using namespace Cyclomat;
 
@@ -189,6 +190,7 @@ private Q_SLOTS:
 
     void catalogsComeFromTheBuildTree();
     void installingACatalogAgainChangesNothing();
+    void aCatalogAskedForOnAnotherThreadGoesToTheApplicationsThread();
 
     void showsGerman_data();
     void showsGerman();
@@ -236,6 +238,19 @@ void TestL10n::installingACatalogAgainChangesNothing()
     InstallTranslations(QStringLiteral("cyclomat"));
     InstallTranslations(QStringLiteral("cyclomat-demo"));
     QCOMPARE(catalogs(), before);
+}
+
+void TestL10n::aCatalogAskedForOnAnotherThreadGoesToTheApplicationsThread()
+{
+    // A catalog that no language has: its translator stays, empty, as the mark of its search.
+    const auto translator = [] {
+        return qApp->findChild<QTranslator*>(QStringLiteral("cyclomat-catalog:tst_l10n-none"),
+                                             Qt::FindDirectChildrenOnly);
+    };
+    std::thread other([] { InstallTranslations(QStringLiteral("tst_l10n-none")); });
+    other.join();
+    QTRY_VERIFY(translator());
+    QCOMPARE(translator()->thread(), qApp->thread());
 }
 
 void TestL10n::showsGerman_data()

@@ -7,11 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QStringList>
 #include <QThread>
 #include <QTranslator>
+#include <mutex>
 #include <utility>
 
 #ifndef CYCLOMAT_CORE_STATIC_DEFINE
@@ -21,11 +20,27 @@
 namespace Cyclomat {
 namespace {
 
-// The catalogs asked for so far: each application gets them all, also one that starts later.
+// What installs the catalogs on the application's thread, as the application's child: a call
+// from another thread is handed to it under a lock of the standard library's, which
+// ThreadSanitizer sees, and by name, so that nothing of the call crosses the threads but through
+// that lock.
+class Installer : public QObject {
+    Q_OBJECT
+public:
+    explicit Installer(QCoreApplication& application);
+    ~Installer() override;
+
+public Q_SLOTS:
+    void InstallRequested();
+};
+
+// The catalogs asked for so far (each application gets them all, also one that starts later),
+// and the installer of the application that runs.
 struct Requested {
-    QMutex mutex;
+    std::mutex mutex;
     QStringList catalogs;
     bool hooked = false;
+    Installer* installer = nullptr;
 };
 
 Requested& TheRequests()
@@ -56,19 +71,41 @@ void InstallInto(QCoreApplication& application, const QString& catalog)
         QCoreApplication::installTranslator(translator);
 }
 
-void InstallRequested()
+Installer::Installer(QCoreApplication& application) : QObject(&application)
 {
-    // Another thread's first request leaves the application to its own thread (see below).
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application || QThread::currentThread() != application->thread())
-        return;
+    const std::lock_guard lock(TheRequests().mutex);
+    TheRequests().installer = this;
+}
+
+Installer::~Installer()
+{
+    const std::lock_guard lock(TheRequests().mutex);
+    if (TheRequests().installer == this)
+        TheRequests().installer = nullptr;
+}
+
+void Installer::InstallRequested()
+{
     QStringList catalogs;
     {
-        QMutexLocker lock(&TheRequests().mutex);
+        const std::lock_guard lock(TheRequests().mutex);
         catalogs = TheRequests().catalogs;
     }
     for (const QString& catalog : std::as_const(catalogs))
-        InstallInto(*application, catalog);
+        InstallInto(*QCoreApplication::instance(), catalog);
+}
+
+// As an application starts, on its thread: its installer, and every catalog asked for.
+void StartInstalling()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    // A first request from another thread, while the application runs, is left to the next.
+    if (!application || QThread::currentThread() != application->thread())
+        return;
+    auto* installer = application->findChild<Installer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!installer)
+        installer = new Installer(*application);
+    installer->InstallRequested();
 }
 
 // The file that holds this code: the shared library, or the program a static one is part of.
@@ -114,27 +151,27 @@ void InstallTranslations(const QString& catalog)
 {
     bool hook = false;
     {
-        QMutexLocker lock(&TheRequests().mutex);
+        const std::lock_guard lock(TheRequests().mutex);
         if (!TheRequests().catalogs.contains(catalog))
             TheRequests().catalogs.append(catalog);
         hook = !std::exchange(TheRequests().hooked, true);
     }
     // From now on at the start of every application; Qt runs it at once if one exists.
     if (hook)
-        qAddPreRoutine(&InstallRequested);
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application)
-        return;
-    if (QThread::currentThread() == application->thread())
-        InstallInto(*application, catalog);
+        qAddPreRoutine(&StartInstalling);
     else
-        QMetaObject::invokeMethod(
-            application,
-            [catalog] {
-                if (QCoreApplication* current = QCoreApplication::instance())
-                    InstallInto(*current, catalog);
-            },
-            Qt::QueuedConnection);
+        StartInstalling();
+    // From another thread, the running application's installer takes it over on the
+    // application's thread.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application && QThread::currentThread() != application->thread()) {
+        const std::lock_guard lock(TheRequests().mutex);
+        if (TheRequests().installer)
+            QMetaObject::invokeMethod(TheRequests().installer, "InstallRequested",
+                                      Qt::QueuedConnection);
+    }
 }
 
 } // namespace Cyclomat
+
+#include "translations.moc"
