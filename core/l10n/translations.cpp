@@ -20,17 +20,18 @@
 namespace Cyclomat {
 namespace {
 
-// What installs the catalogs on the application's thread, as the application's child: a call
+// What installs the catalogs on the application's thread, as the application's child. A request
 // from another thread is handed to it under a lock of the standard library's, which
-// ThreadSanitizer sees, and by name, so that nothing of the call crosses the threads but through
-// that lock.
+// ThreadSanitizer sees, and its slots are called by name, so that nothing of the call crosses
+// the threads but through that lock.
 class Installer : public QObject {
     Q_OBJECT
 public:
-    explicit Installer(QCoreApplication& application);
     ~Installer() override;
 
 public Q_SLOTS:
+    // Installs every catalog asked for, and becomes the application's child (once more, the same).
+    void Start();
     void InstallRequested();
 };
 
@@ -71,17 +72,17 @@ void InstallInto(QCoreApplication& application, const QString& catalog)
         QCoreApplication::installTranslator(translator);
 }
 
-Installer::Installer(QCoreApplication& application) : QObject(&application)
-{
-    const std::lock_guard lock(TheRequests().mutex);
-    TheRequests().installer = this;
-}
-
 Installer::~Installer()
 {
     const std::lock_guard lock(TheRequests().mutex);
     if (TheRequests().installer == this)
         TheRequests().installer = nullptr;
+}
+
+void Installer::Start()
+{
+    InstallRequested();
+    setParent(QCoreApplication::instance());
 }
 
 void Installer::InstallRequested()
@@ -95,17 +96,36 @@ void Installer::InstallRequested()
         InstallInto(*QCoreApplication::instance(), catalog);
 }
 
-// As an application starts, on its thread: its installer, and every catalog asked for.
+// On the application's thread, as it starts and at each request: every catalog asked for.
 void StartInstalling()
 {
-    QCoreApplication* application = QCoreApplication::instance();
-    // A first request from another thread, while the application runs, is left to the next.
+    const QCoreApplication* application = QCoreApplication::instance();
     if (!application || QThread::currentThread() != application->thread())
         return;
-    auto* installer = application->findChild<Installer*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!installer)
-        installer = new Installer(*application);
-    installer->InstallRequested();
+    Installer* installer = nullptr;
+    {
+        const std::lock_guard lock(TheRequests().mutex);
+        if (!TheRequests().installer)
+            TheRequests().installer = new Installer;
+        installer = TheRequests().installer;
+    }
+    installer->Start();
+}
+
+// From another thread, while an application runs: its installer, made here and moved to the
+// application's thread if it has none yet, takes the request over there.
+void HandOver(const QCoreApplication& application)
+{
+    const std::lock_guard lock(TheRequests().mutex);
+    if (TheRequests().installer) {
+        QMetaObject::invokeMethod(TheRequests().installer, "InstallRequested",
+                                  Qt::QueuedConnection);
+        return;
+    }
+    auto* installer = new Installer;
+    installer->moveToThread(application.thread());
+    TheRequests().installer = installer;
+    QMetaObject::invokeMethod(installer, "Start", Qt::QueuedConnection);
 }
 
 // The file that holds this code: the shared library, or the program a static one is part of.
@@ -161,15 +181,9 @@ void InstallTranslations(const QString& catalog)
         qAddPreRoutine(&StartInstalling);
     else
         StartInstalling();
-    // From another thread, the running application's installer takes it over on the
-    // application's thread.
     const QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() != application->thread()) {
-        const std::lock_guard lock(TheRequests().mutex);
-        if (TheRequests().installer)
-            QMetaObject::invokeMethod(TheRequests().installer, "InstallRequested",
-                                      Qt::QueuedConnection);
-    }
+    if (application && QThread::currentThread() != application->thread())
+        HandOver(*application);
 }
 
 } // namespace Cyclomat
