@@ -328,6 +328,14 @@ void TestL10n::formStoresItsDefinitionsTexts()
     // A text that the program changed is stored as it is now.
     dialog.CheckBox_ResetCount()->SetCaption(QStringLiteral("Null"));
     QVERIFY(WriteComponent(dialog).contains(QLatin1String("Caption = 'Null'")));
+
+    // A memo's lines read as one text, and are stored line by line as the definition has them.
+    TForm1 form(nullptr);
+    QVERIFY(form.MemoReadme().Lines()->Text().startsWith(QStringLiteral("Darf ich vorstellen")));
+    const QString main = WriteComponent(form);
+    QVERIFY2(main.contains(QLatin1String("'Let me introduce you the TCyclomat component.'\n")),
+             qPrintable(main));
+    QVERIFY(!main.contains(QLatin1String("Darf ich")));
 }
 
 void TestL10n::everyShownTextComesFromACatalog_data()
