@@ -4,7 +4,6 @@
 <context>
     <name>Cyclomat::Attach::Session</name>
     <message numerus="yes">
-        <location filename="../attach/probe/session.cpp" line="+156"/>
         <source>%n buttons match &quot;%1&quot;</source>
         <translation>
             <numerusform>%n button matches &quot;%1&quot;</numerusform>
@@ -12,7 +11,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+66"/>
         <source>%1: %n clicks every %2 ms</source>
         <translation>
             <numerusform>%1: %n click every %2 ms</numerusform>
@@ -23,7 +21,6 @@
 <context>
     <name>Cyclomat::Attach::Supervisor</name>
     <message numerus="yes">
-        <location filename="../attach/command/supervisor.cpp" line="+276"/>
         <source>clicking %1 in %2: %Ln clicks every %3 ms</source>
         <translation>
             <numerusform>clicking %1 in %2: %Ln click every %3 ms</numerusform>
@@ -31,7 +28,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+50"/>
         <source>%1 ended %2 after %3 of %Ln clicks: %4</source>
         <translation>
             <numerusform>%1 ended %2 after %3 of %Ln click: %4</numerusform>

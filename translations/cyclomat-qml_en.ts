@@ -4,7 +4,6 @@
 <context>
     <name>CyclomatButton</name>
     <message numerus="yes">
-        <location filename="../quick/CyclomatButton.qml" line="+216"/>
         <source>A loop is running, up to %n clicks</source>
         <translation>
             <numerusform>A loop is running, up to %n click</numerusform>
@@ -12,7 +11,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+1"/>
         <source>No loop is running; a loop stops at %n clicks</source>
         <translation>
             <numerusform>No loop is running; a loop stops at %n click</numerusform>
