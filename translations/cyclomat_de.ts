@@ -393,4 +393,15 @@
         <translation>; </translation>
     </message>
 </context>
+<context>
+    <name>CyclomatWidgetPlugin</name>
+    <message>
+        <source>A push button that clicks itself</source>
+        <translation>Ein Knopf, der sich selbst klickt</translation>
+    </message>
+    <message>
+        <source>A push button with a start/stop panel and a click counter: a timer clicks it every interval until the loop limit is reached.</source>
+        <translation>Ein Knopf mit einer Start/Stopp-Leiste und einem Klickzähler: Ein Zeitgeber klickt ihn in jedem Intervall, bis die Klickgrenze erreicht ist.</translation>
+    </message>
+</context>
 </TS>

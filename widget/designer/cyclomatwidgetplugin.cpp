@@ -20,13 +20,13 @@ QString CyclomatWidgetPlugin::group() const
 
 QString CyclomatWidgetPlugin::toolTip() const
 {
-    return QStringLiteral("A push button that clicks itself");
+    return tr("A push button that clicks itself");
 }
 
 QString CyclomatWidgetPlugin::whatsThis() const
 {
-    return QStringLiteral("A push button with a start/stop panel and a click counter: a timer "
-                          "clicks it every interval until the loop limit is reached.");
+    return tr("A push button with a start/stop panel and a click counter: a timer clicks it every "
+              "interval until the loop limit is reached.");
 }
 
 QString CyclomatWidgetPlugin::includeFile() const
