@@ -19,6 +19,7 @@
 #include "platform/controls/label_p.h"
 #include "platform/controls/memo_p.h"
 #include "platform/forms/formreader_p.h"
+#include "support/looks.h"
 #include "support/modalscript.h"
 #include "support/pixels.h"
 #include "widget/cyclomatwidget_p.h"
@@ -51,39 +52,6 @@ QImage Shown(const TForm& form, const TControl& control, const QMargins& inset =
     const QRect area(widget->mapTo(form.Widget(), QPoint(0, 0)), widget->size());
     return form.Widget()->grab(area - inset).toImage();
 }
-
-// A palette of a dark desktop theme: light text on dark faces.
-QPalette DarkPalette()
-{
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(text, QColor(230, 230, 230));
-    return dark;
-}
-
-// The application's style and palette while it lives; those before come back afterwards.
-class LookScope {
-public:
-    LookScope(const QString& style, const QPalette& palette)
-        : style_(QApplication::style()->name()), palette_(QApplication::palette())
-    {
-        QApplication::setStyle(style);
-        QApplication::setPalette(palette);
-    }
-    ~LookScope()
-    {
-        QApplication::setStyle(style_);
-        QApplication::setPalette(palette_);
-    }
-    LookScope(const LookScope&) = delete;
-    LookScope& operator=(const LookScope&) = delete;
-
-private:
-    QString style_;
-    QPalette palette_;
-};
 
 // A text that a window shows: the control, and where its text lies in the control's widget.
 struct ShownText {

@@ -11,6 +11,7 @@
 #include "platform/controls/menu_p.h"
 #include "statistics/clickplot_p.h"
 #include "statistics/quantity_p.h"
+#include "support/looks.h"
 #include "support/meterfixture.h"
 #include "support/modalscript.h"
 #include "support/pixels.h"
@@ -117,39 +118,6 @@ void ChooseFile(QFileDialog& files, const QString& path)
     name->setText(path);
     QTest::keyClick(name, Qt::Key_Return);
 }
-
-// A palette of a dark desktop theme: light text on dark faces.
-QPalette DarkPalette()
-{
-    QPalette dark(QColor(53, 53, 53));
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    for (QPalette::ColorRole text : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(text, QColor(230, 230, 230));
-    return dark;
-}
-
-// The application's style and palette while it lives; those before come back afterwards.
-class LookScope {
-public:
-    LookScope(const QString& style, const QPalette& palette)
-        : style_(QApplication::style()->name()), palette_(QApplication::palette())
-    {
-        QApplication::setStyle(style);
-        QApplication::setPalette(palette);
-    }
-    ~LookScope()
-    {
-        QApplication::setStyle(style_);
-        QApplication::setPalette(palette_);
-    }
-    LookScope(const LookScope&) = delete;
-    LookScope& operator=(const LookScope&) = delete;
-
-private:
-    QString style_;
-    QPalette palette_;
-};
 
 // What `window`'s picture shows of `area` of `widget`, one of its children.
 QImage Part(const QImage& window, const QWidget& widget, const QRect& area)
