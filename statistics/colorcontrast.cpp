@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "colorcontrast_p.h"
+#include "platform/painting/scheme_p.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +10,6 @@
 namespace Cyclomat {
 
 namespace {
-
-double RelativeLuminance(const QColor& color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const QColor rgb = color.toRgb();
-    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
-           0.0722 * linear(rgb.blueF());
-}
 
 // `from` moved by `share` (0 to 1) of the way to `to`, channel by channel.
 QColor Mix(const QColor& from, const QColor& to, double share)
@@ -32,30 +23,24 @@ QColor Mix(const QColor& from, const QColor& to, double share)
 
 } // namespace
 
-double ColorContrast::Ratio(const QColor& a, const QColor& b)
-{
-    const double first = RelativeLuminance(a);
-    const double second = RelativeLuminance(b);
-    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
-}
-
 QColor ColorContrast::AtLeast(const QColor& color, const QColor& background, double least)
 {
     const QColor opaque = color.toRgb();
-    if (Ratio(opaque, background) >= least)
+    if (ContrastRatio(opaque, background) >= least)
         return opaque;
     const QColor black(Qt::black);
     const QColor white(Qt::white);
-    const QColor far = Ratio(black, background) >= Ratio(white, background) ? black : white;
+    const QColor far =
+        ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
     // The contrast grows as the mix goes toward the far end: the least share that reaches it.
     double near = 0;
     double enough = 1;
     for (int step = 0; step < 12; ++step) {
         const double share = (near + enough) / 2;
-        (Ratio(Mix(opaque, far, share), background) >= least ? enough : near) = share;
+        (ContrastRatio(Mix(opaque, far, share), background) >= least ? enough : near) = share;
     }
     const QColor mixed = Mix(opaque, far, enough);
-    return Ratio(mixed, background) >= least ? mixed : far;
+    return ContrastRatio(mixed, background) >= least ? mixed : far;
 }
 
 } // namespace Cyclomat

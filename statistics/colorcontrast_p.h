@@ -15,9 +15,6 @@ public:
     static constexpr double kText = 4.5;
     static constexpr double kGraphics = 3.0;
 
-    // The contrast ratio of `a` and `b`, from 1 to 21, from their relative luminance.
-    static double Ratio(const QColor& a, const QColor& b);
-
     // `color` where it reaches `least` against `background`; otherwise the nearest mix of it
     // with black or white, whichever stands farther from the background, that does.
     static QColor AtLeast(const QColor& color, const QColor& background, double least);
