@@ -268,15 +268,9 @@ CyclomatLoop::Look CyclomatLoop::counterLook() const
 ClickSummaryValue CyclomatLoop::summary() const
 {
     return Answer("CyclomatLoop::summary()", [this] {
-        const ClickMeter& meter = loop_->Meter();
-        const LoopSummary summary = meter.Summary();
+        const LoopSummary summary = loop_->Meter().Summary();
         // The summary's verdict is English, as reports store it; the view words it anew.
-        const auto recorded = qsizetype(meter.Records().size());
-        return ClickSummaryValue(
-            summary, Verdict(summary, recorded - WarmUpClicks(recorded, summary.clicks),
-                             [](const char* phrase) {
-                                 return QCoreApplication::translate("Cyclomat::Verdict", phrase);
-                             }));
+        return ClickSummaryValue(summary, ShownVerdict(summary));
     });
 }
 

@@ -256,11 +256,7 @@ void ClickStatisticsWindow::Fill()
     const QList<ClickRecord> records = meter_.Records();
 
     // The summary's verdict is English, as reports store it; the window words it anew.
-    const qsizetype recorded = records.size();
-    const QString verdict = Cyclomat::Verdict(
-        summary_, recorded - WarmUpClicks(recorded, summary_.clicks), [](const char* phrase) {
-            return QCoreApplication::translate("Cyclomat::Verdict", phrase);
-        });
+    const QString verdict = ShownVerdict(summary_);
     verdict_->setText(verdict);
     verdict_->setAccessibleName(tr("Verdict: %1").arg(verdict));
     ShowValue(*clicks_, Count(double(summary_.clicks)));

@@ -245,11 +245,9 @@ void Session::Finish()
 {
     const ClickMeter& meter = loop_->Meter();
     const LoopSummary summary = meter.Summary();
-    const auto records = qsizetype(meter.Records().size());
-    const qsizetype measured = records - WarmUpClicks(records, summary.clicks);
     const bool written = report_ && report_->Write();
     const QJsonObject fields{
-        {QLatin1String("code"), int(VerdictCode(summary, measured))},
+        {QLatin1String("code"), int(VerdictCode(summary, summary.measured))},
         {QLatin1String("verdict"), summary.verdict},
         {QLatin1String("clicks"), summary.clicks},
         {QLatin1String("limit"), loop_->LoopLimit()},
@@ -267,9 +265,7 @@ void Session::Finish()
     if (Panel* panel = face_->ThePanel()) {
         // The summary's verdict is English, as the report and the command take it; the panel
         // words it anew, in the widget's catalog that its library installs in the program.
-        panel->ShowStatus(Verdict(summary, measured, [](const char* phrase) {
-            return QCoreApplication::translate("Cyclomat::Verdict", phrase);
-        }));
+        panel->ShowStatus(ShownVerdict(summary));
         // A program about to close shows no statistics window.
         if (!settings_.quit)
             panel->ShowStatistics(loop_->Meter());

@@ -3,6 +3,7 @@
 
 #include "clicksummary_p.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -50,6 +51,11 @@ QString Amount(double value)
 QString English(const char* phrase)
 {
     return QString::fromUtf8(phrase);
+}
+
+QString Translated(const char* phrase)
+{
+    return QCoreApplication::translate("Cyclomat::Verdict", phrase);
 }
 
 QString Objects(double perClick, VerdictWords words)
@@ -153,9 +159,10 @@ LoopSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint6
 
     const std::span<const ClickRecord> measured =
         records.subspan(size_t(WarmUpClicks(qsizetype(records.size()), clicks)));
+    summary.measured = qsizetype(measured.size());
     // Too few clicks tell no slope: a few clicks' noise would read as growth or as none.
-    if (qsizetype(measured.size()) < kJudgedClicks) {
-        summary.verdict = Verdict(summary, qsizetype(measured.size()));
+    if (summary.measured < kJudgedClicks) {
+        summary.verdict = Verdict(summary, summary.measured);
         return summary;
     }
     std::vector<double> at;
@@ -181,7 +188,7 @@ LoopSummary Summarize(std::span<const ClickRecord> records, qint64 clicks, qint6
     if (summary.durationNsMedian > 0)
         summary.durationTrendPerThousand =
             BlockMedianTrend(at, duration) * 1000 / double(summary.durationNsMedian);
-    summary.verdict = Verdict(summary, qsizetype(measured.size()));
+    summary.verdict = Verdict(summary, summary.measured);
     return summary;
 }
 
@@ -216,6 +223,11 @@ QString Verdict(const LoopSummary& summary, qsizetype measured, VerdictWords wor
                      .arg(Grouped(summary.failures), Grouped(summary.clicks));
     return parts.isEmpty() ? words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "flat"))
                            : parts.join(words(QT_TRANSLATE_NOOP("Cyclomat::Verdict", "; ")));
+}
+
+QString ShownVerdict(const LoopSummary& summary)
+{
+    return Verdict(summary, summary.measured, &Translated);
 }
 
 } // namespace Cyclomat

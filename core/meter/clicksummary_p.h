@@ -29,6 +29,8 @@ struct LoopSummary {
     double heapBytesPerClick = NAN;
     double objectsPerClick = NAN;
     double durationTrendPerThousand = NAN;
+    // The recorded clicks after the warm-up, which the slopes read.
+    qsizetype measured = 0;
     QString verdict;
 };
 
@@ -81,5 +83,8 @@ using VerdictWords = QString (*)(const char* phrase);
 // The verdict on a summary's numbers, after `measured` clicks past the warm-up.
 CYCLOMAT_CORE_EXPORT QString Verdict(const LoopSummary& summary, qsizetype measured,
                                      VerdictWords words = nullptr);
+
+// The summary's verdict in its reader's language, from the catalog that the face installed.
+CYCLOMAT_CORE_EXPORT QString ShownVerdict(const LoopSummary& summary);
 
 } // namespace Cyclomat
